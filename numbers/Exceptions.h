@@ -1,0 +1,56 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+// Every failure of the program is an Exception (or a descendant) carrying one
+// message text in UTF-8. A catch of a class catches it and its descendants only.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message);
+    const std::string& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// A field text that is not a number.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Failures reported by the processor.
+class EExternal : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EMathError : public EExternal {
+public:
+    using EExternal::EExternal;
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide();
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp();
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow();
+};
+
+class EUnderflow : public EMathError {
+public:
+    EUnderflow();
+};
+
+// Raises a plain Exception with the given message; never returns.
+[[noreturn]] void RaiseDomainError(const std::string& text);
