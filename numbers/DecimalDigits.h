@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// The decimal digits of a value as both display formats build them.
+struct DecimalDigits {
+    std::string Digits;  // d1 d2 ..., d1 not zero, no trailing zero; empty: the value counts as zero
+    int Exponent = 0;    // E with 10^(E-1) <= value < 10^E, after rounding
+};
+
+// The 18 significant digits of a finite magnitude > 0, s = d1...d18 with
+// 10^17 <= s < 10^18, and its decimal exponent E: |v| * 10^(18-E) rounded to
+// the nearest integer, ties to even, in extended precision.
+struct EighteenDigits {
+    unsigned long long Significand = 0;
+    int Exponent = 0;
+};
+EighteenDigits DecimalSignificand(long double magnitude);
+
+// Keeps `keep` digits of the 18, rounding half up at that position with the
+// carry to the left, and drops trailing zeros. Below 0 digits, the value
+// counts as zero; 18 or more keep all of them.
+DecimalDigits RoundDigits(const EighteenDigits& digits, int keep);
