@@ -1,0 +1,191 @@
+#include "LinkSolver.h"
+
+#include "../numbers/Arithmetic.h"
+#include "../numbers/Exceptions.h"
+#include "../numbers/NumberText.h"
+
+#include <numbers>
+#include <string>
+
+namespace {
+
+// Constants of the link budget, each an extended number.
+constexpr Extended MegaHertz = 1000000.0L;
+constexpr Extended SpeedOfLight = 3e8L;
+// The extended number nearest to 4 pi; multiplying the nearest pi by 4 is exact.
+constexpr long double FourPiValue = 12.566370614359172953850573533118011536788677597500L;
+static_assert(FourPiValue == 4.0L * std::numbers::pi_v<long double>);
+constexpr Extended FourPi = FourPiValue;
+constexpr Extended MinusTwenty = -20.0L;
+constexpr Extended Twenty = 20.0L;
+constexpr Extended Ten = 10.0L;
+constexpr Extended Two = 2.0L;
+constexpr Extended Zero = 0.0L;
+constexpr Extended EirpLimit = 20.0L;
+
+// Messages for field texts that are not numbers.
+const char* const FrequencyMessage = "Do políčoka pre frekvenciu musíte zadať kladné číslo!";
+const char* const TransmitPowerMessage = "Do políčoka pre Vysielací výkon musíte zadať číslo!";
+const char* const TransmitCableMessage =
+    "Do políčoka pre tlmenie kábla vysielacej antény musíte zadať číslo!";
+const char* const ReceiveCableMessage =
+    "Do políčoka pre tlmenie kábla prijímacej antény musíte zadať číslo!";
+const char* const ReceiveGainMessage = "Do políčoka pre zisk prijímacej antény musíte zadať číslo!";
+const char* const ReceivedPowerMessage = "Do políčoka pre prijímaný výkon musíte zadať číslo!";
+const char* const TransmitGainMessage = "Do políčoka pre zisk vysielacej antény musíte zadať číslo!";
+const char* const DistanceMessage = "Do políčoka pre vzdialenosť VA a VP musíte zadať kladné číslo!";
+
+// Messages for numbers outside their domain.
+const char* const FrequencyDomainMessage = "Frekvencia musí byť kladné reálne číslo!";
+const char* const DistanceDomainMessage = "Vzdialenosť musí byť kladné reálne číslo!";
+
+Extended Read(TLinkFields& Fields, const char* name)
+{
+    return ParseNumber(Fields.ReadField(name));
+}
+
+// Runs one span of steps. A field text that is not a number skips the rest of
+// the span and shows the span's message; every other failure passes on.
+template <typename Span>
+void Guard(TLinkFields& Fields, const char* message, Span&& span)
+{
+    bool unreadable = false;
+    try {
+        span();
+    } catch (const EConvertError&) {
+        unreadable = true;
+    }
+    if (unreadable)
+        Fields.Inform(message);
+}
+
+void RequirePositiveDistance(const TLinkState& State)
+{
+    if (!(State.L > Zero))
+        RaiseDomainError(DistanceDomainMessage);
+}
+
+Extended FirstZoneRadius(const TLinkState& State)
+{
+    return SquareRoot(State.L * State.lambda) / Two;
+}
+
+Extended PropagationLoss(const TLinkState& State)
+{
+    return CommonLog(State.lambda / (FourPi * State.L)) * MinusTwenty;
+}
+
+Extended TransmitterEirp(const TLinkState& State)
+{
+    return State.Pv - State.TkVA + State.GVA;
+}
+
+void SetEirpColor(const TLinkState& State, TLinkFields& Fields)
+{
+    Fields.SetEirpColor(State.EIRP > EirpLimit ? TColor::clRed : TColor::clBlack);
+}
+
+// The sought quantity first, then the three derived values.
+void WriteOutputs(const TLinkState& State, TLinkFields& Fields, const char* soughtField, Extended sought)
+{
+    Fields.WriteField(soughtField, FormatGrouped(sought, 3));
+    Fields.WriteField("Edit10", FormatGeneral(State.EIRP));
+    Fields.WriteField("Edit5", FormatGeneral(State.TS));
+    Fields.WriteField("Edit11", FormatGeneral(State.b1max));
+}
+
+void SolveTransmitGain(TLinkState& State, TLinkFields& Fields)
+{
+    Guard(Fields, DistanceMessage, [&] {
+        State.L = Read(Fields, "Edit4");
+        RequirePositiveDistance(State);
+        Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, "Edit6"); });
+        Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, "Edit8"); });
+        State.b1max = FirstZoneRadius(State);
+        State.TS = PropagationLoss(State);
+        State.GVA = State.Pp - State.Pv + State.TkVA + State.TS - State.GPA + State.TkPA;
+        State.EIRP = TransmitterEirp(State);
+        SetEirpColor(State, Fields);
+        WriteOutputs(State, Fields, "Edit1", State.GVA);
+    });
+}
+
+void SolveDistance(TLinkState& State, TLinkFields& Fields)
+{
+    Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, "Edit6"); });
+    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, "Edit1"); });
+    Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, "Edit8"); });
+    State.TS = State.GVA - State.Pp + State.Pv - State.TkVA - State.TkPA + State.GPA;
+    const Extended p = PowerOf(Ten, (-State.TS) / Twenty);
+    State.L = State.lambda / (p * FourPi);
+    State.EIRP = TransmitterEirp(State);
+    State.b1max = FirstZoneRadius(State);
+    SetEirpColor(State, Fields);
+    WriteOutputs(State, Fields, "Edit4", State.L);
+}
+
+void SolveReceiveGain(TLinkState& State, TLinkFields& Fields)
+{
+    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, "Edit1"); });
+    Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, "Edit8"); });
+    Guard(Fields, DistanceMessage, [&] {
+        State.L = Read(Fields, "Edit4");
+        RequirePositiveDistance(State);
+        State.TS = PropagationLoss(State);
+        State.GPA = State.Pp - State.Pv + State.TkPA - State.GVA + State.TS + State.TkVA;
+        State.EIRP = TransmitterEirp(State);
+        State.b1max = FirstZoneRadius(State);
+        SetEirpColor(State, Fields);
+        WriteOutputs(State, Fields, "Edit6", State.GPA);
+    });
+}
+
+void SolveReceivedPower(TLinkState& State, TLinkFields& Fields)
+{
+    Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, "Edit6"); });
+    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, "Edit1"); });
+    Guard(Fields, DistanceMessage, [&] {
+        State.L = Read(Fields, "Edit4");
+        RequirePositiveDistance(State);
+        State.TS = PropagationLoss(State);
+        State.Pp = State.Pv - State.TkVA + State.GVA - State.TS + State.GPA - State.TkPA;
+        State.EIRP = TransmitterEirp(State);
+        State.b1max = FirstZoneRadius(State);
+        SetEirpColor(State, Fields);
+        WriteOutputs(State, Fields, "Edit8", State.Pp);
+    });
+}
+
+} // namespace
+
+void SolveLink(TLinkState& State, TSolveMode Mode, TLinkFields& Fields)
+{
+    Guard(Fields, FrequencyMessage, [&] {
+        const Extended megaHertz = Read(Fields, "Edit9");
+        State.f = megaHertz * MegaHertz;
+        if (!(State.f > Zero))
+            RaiseDomainError(FrequencyDomainMessage);
+    });
+    Guard(Fields, TransmitPowerMessage, [&] { State.Pv = Read(Fields, "Edit3"); });
+    Guard(Fields, TransmitCableMessage, [&] { State.TkVA = Read(Fields, "Edit2"); });
+    Guard(Fields, ReceiveCableMessage, [&] { State.TkPA = Read(Fields, "Edit7"); });
+
+    // The wavelength always follows the frequency, whether or not the receive
+    // cable loss could be read.
+    State.lambda = SpeedOfLight / State.f;
+
+    switch (Mode) {
+    case TSolveMode::smZiskVA:
+        SolveTransmitGain(State, Fields);
+        break;
+    case TSolveMode::smVzdialenost:
+        SolveDistance(State, Fields);
+        break;
+    case TSolveMode::smZiskPA:
+        SolveReceiveGain(State, Fields);
+        break;
+    case TSolveMode::smPrijimanyVykon:
+        SolveReceivedPower(State, Fields);
+        break;
+    }
+}
