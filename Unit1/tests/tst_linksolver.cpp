@@ -486,6 +486,40 @@ private slots:
         QCOMPARE(state.b1max.Value(), before.b1max.Value());
     }
 
+    // lambda / (4 pi L) underflows to 0 and its logarithm faults. Whatever the
+    // mode computed before that step keeps its new value, nothing after it runs.
+    void pathRatioUnderflows_data()
+    {
+        QTest::addColumn<TSolveMode>("mode");
+        QTest::addColumn<bool>("radiusFirst");
+        QTest::addColumn<QString>("sought");
+
+        QTest::newRow("transmit gain sought, radius before the loss") << TSolveMode::smZiskVA << true << "GVA";
+        QTest::newRow("receive gain sought, loss first") << TSolveMode::smZiskPA << false << "GPA";
+        QTest::newRow("received power sought, loss first") << TSolveMode::smPrijimanyVykon << false << "Pp";
+    }
+
+    void pathRatioUnderflows()
+    {
+        QFETCH(TSolveMode, mode);
+        QFETCH(bool, radiusFirst);
+        QFETCH(QString, sought);
+
+        TLinkState state = EarlierState();
+        TableFields fields;
+        fields.Set({"Edit9=1E60", "Edit4=1E4900"});
+        QCOMPARE(Solve(state, mode, fields), ZeroDivide);
+        QCOMPARE(fields.Events, QStringList{});
+        QVERIFY(Near(state.lambda.Value(), 3e-58L));
+        QCOMPARE(state.L.Value() > 0.99e4900L && state.L.Value() < 1.01e4900L, true);
+        if (radiusFirst)
+            QVERIFY(Near(state.b1max.Value(), 8.660254037844386467637e2420L));
+        else
+            QCOMPARE(state.b1max.Value(), EarlierState().b1max.Value());
+        for (const QString& kept : {QStringLiteral("TS"), QStringLiteral("EIRP"), sought})
+            QVERIFY2((state.*Member(kept)).Value() == (EarlierState().*Member(kept)).Value(), qPrintable(kept));
+    }
+
     // A result of 1000 or more is written with group marks, which the next
     // solve in another mode cannot read back.
     void groupedResultsDoNotReadBack_data()
