@@ -1,4 +1,5 @@
 #include "NumberText.h"
+#include "SeparatorSetting.h"
 
 #include <iconv.h>
 #include <langinfo.h>
@@ -79,9 +80,9 @@ std::optional<std::size_t> CountCharacters(const std::string& text)
     return count;
 }
 
-// A separator setting under the one-character rule: the character, or the
-// empty text for an empty setting; nothing when it cannot be used.
-std::optional<std::string> ReadMark(const char* setting, const char* codeset)
+}  // namespace
+
+std::optional<std::string> SeparatorFromSetting(const char* setting, const char* codeset)
 {
     if (setting == nullptr)
         return std::nullopt;
@@ -94,8 +95,6 @@ std::optional<std::string> ReadMark(const char* setting, const char* codeset)
     return text;
 }
 
-}  // namespace
-
 void LoadNumberSeparators()
 {
     TNumberSeparators separators;
@@ -104,8 +103,8 @@ void LoadNumberSeparators()
     const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (numeric != static_cast<locale_t>(nullptr)) {
         const char* codeset = nl_langinfo_l(_NL_NUMERIC_CODESET, numeric);
-        const auto decimal = ReadMark(nl_langinfo_l(RADIXCHAR, numeric), codeset);
-        const auto group = ReadMark(nl_langinfo_l(THOUSEP, numeric), codeset);
+        const auto decimal = SeparatorFromSetting(nl_langinfo_l(RADIXCHAR, numeric), codeset);
+        const auto group = SeparatorFromSetting(nl_langinfo_l(THOUSEP, numeric), codeset);
         freelocale(numeric);
         // Without a decimal mark no fraction could be typed: keep the default.
         if (decimal && !decimal->empty())
