@@ -1,0 +1,84 @@
+#include "Form1Layout.h"
+
+namespace {
+
+constexpr TFontSpec Bold = fnWindowBold;
+
+// Labels lie on the link diagram, each over the part of the picture it names.
+constexpr TControlRow Rows[] = {
+    {.name = "Image1", .kind = ckImage, .left = 0, .top = 0, .width = 617, .height = 305, .picture = ":/link_diagram.svg"},
+    {.name = "Image2", .kind = ckImage, .left = 400, .top = 272, .width = 33, .height = 25, .picture = ":/signal_bars.svg"},
+
+    {.name = "Label28", .kind = ckLabel, .left = 8, .top = 15, .text = "Effective Isotropic Radiated Power :", .color = clWhite},
+    {.name = "Label25", .kind = ckLabel, .left = 8, .top = 33, .text = "EIRP =", .font = Bold, .color = clWhite},
+    {.name = "Label26", .kind = ckLabel, .left = 104, .top = 33, .text = "dBm", .font = Bold, .color = clWhite},
+    {.name = "Label5", .kind = ckLabel, .left = 248, .top = 25, .text = "L =", .font = Bold, .color = clWhite},
+    {.name = "Label11", .kind = ckLabel, .left = 322, .top = 25, .text = "m", .font = Bold, .color = clWhite},
+    {.name = "Label29", .kind = ckLabel, .left = 416, .top = 15, .text = "Maximálny polomer 1. Fresnelovej zóny :", .color = clWhite},
+    {.name = "Label27", .kind = ckLabel, .left = 464, .top = 33, .text = "b1max =", .font = Bold, .color = clWhite},
+    {.name = "Label12", .kind = ckLabel, .left = 570, .top = 33, .text = "m", .font = Bold, .color = clWhite},
+    {.name = "Label1", .kind = ckLabel, .left = 160, .top = 65, .text = "VA", .font = Bold, .color = clWhite},
+    {.name = "Label2", .kind = ckLabel, .left = 408, .top = 65, .text = "PA", .font = Bold, .color = clWhite},
+    {.name = "Label8", .kind = ckLabel, .left = 255, .top = 87, .text = "Tlmenie šírením", .font = Bold, .color = clSkyBlue},
+    {.name = "Label10", .kind = ckLabel, .left = 256, .top = 104, .text = "TS =", .font = Bold, .color = clSkyBlue},
+    {.name = "Label19", .kind = ckLabel, .left = 328, .top = 104, .text = "dB", .font = Bold, .color = clSkyBlue},
+    {.name = "Label13", .kind = ckLabel, .left = 74, .top = 89, .text = "dBi", .font = Bold, .color = clWhite},
+    {.name = "Label14", .kind = ckLabel, .left = 562, .top = 89, .text = "dBi", .font = Bold, .color = clWhite},
+    {.name = "Label6", .kind = ckLabel, .left = 8, .top = 143, .text = "Tlmenie kábla", .font = Bold, .color = clWhite},
+    {.name = "Label9", .kind = ckLabel, .left = 496, .top = 143, .text = "Tlmenie kábla", .font = Bold, .color = clWhite},
+    {.name = "Label15", .kind = ckLabel, .left = 74, .top = 161, .text = "dB", .font = Bold, .color = clWhite},
+    {.name = "Label16", .kind = ckLabel, .left = 562, .top = 161, .text = "dB", .font = Bold, .color = clWhite},
+    {.name = "Label3", .kind = ckLabel, .left = 168, .top = 169, .text = "PC1", .font = Bold, .color = clWhite},
+    {.name = "Label4", .kind = ckLabel, .left = 400, .top = 169, .text = "PC2", .font = Bold, .color = clWhite},
+    {.name = "Label21", .kind = ckLabel, .left = 264, .top = 185, .text = "Frekvencia", .font = Bold, .color = clWhite},
+    {.name = "Label20", .kind = ckLabel, .left = 330, .top = 201, .text = "MHz", .font = Bold, .color = clWhite},
+    {.name = "Label7", .kind = ckLabel, .left = 8, .top = 209, .text = "Vysielací výkon", .font = Bold, .color = clWhite},
+    {.name = "Label17", .kind = ckLabel, .left = 74, .top = 225, .text = "dBm", .font = Bold, .color = clWhite},
+    {.name = "Label18", .kind = ckLabel, .left = 562, .top = 225, .text = "dBm", .font = Bold, .color = clWhite},
+    {.name = "Label24", .kind = ckLabel, .left = 128, .top = 281, .text = "Max EIRP = 20dBm", .font = Bold, .color = clWhite},
+    {.name = "Label22", .kind = ckLabel, .left = 352, .top = 281, .text = "-87dBm", .font = Bold, .color = clWhite},
+    {.name = "Label23", .kind = ckLabel, .left = 440, .top = 281, .text = "-57dBm", .font = Bold, .color = clWhite},
+
+    {.name = "Edit1", .kind = ckEdit, .left = 24, .top = 88, .width = 49, .height = 19, .text = "5",
+     .color = clCream, .border = ebFlat, .tabOrder = 0, .accessibleName = "Zisk VA [dBi]"},
+    {.name = "Edit2", .kind = ckEdit, .left = 24, .top = 160, .width = 49, .height = 19, .text = "2",
+     .color = clCream, .border = ebFlat, .tabOrder = 1, .accessibleName = "Tlmenie kábla VA [dB]"},
+    {.name = "Edit3", .kind = ckEdit, .left = 24, .top = 224, .width = 49, .height = 19, .text = "17",
+     .color = clCream, .border = ebFlat, .tabOrder = 2, .accessibleName = "Vysielací výkon [dBm]"},
+    {.name = "Edit4", .kind = ckEdit, .left = 272, .top = 24, .width = 49, .height = 19, .text = "",
+     .color = clCream, .border = ebFlat, .tabOrder = 3, .accessibleName = "Vzdialenosť VA - PA, L [m]"},
+    {.name = "Edit5", .kind = ckEdit, .left = 286, .top = 104, .width = 40, .height = 19, .text = "",
+     .color = clSkyBlue, .border = ebNone, .readOnly = true, .tabOrder = 4, .accessibleName = "Tlmenie šírením, TS [dB]"},
+    {.name = "Edit6", .kind = ckEdit, .left = 512, .top = 88, .width = 49, .height = 19, .text = "15",
+     .color = clCream, .border = ebFlat, .tabOrder = 5, .accessibleName = "Zisk PA [dBi]"},
+    {.name = "Edit7", .kind = ckEdit, .left = 512, .top = 160, .width = 49, .height = 19, .text = "2",
+     .color = clCream, .border = ebFlat, .tabOrder = 6, .accessibleName = "Tlmenie kábla PA [dB]"},
+    {.name = "Edit8", .kind = ckEdit, .left = 512, .top = 224, .width = 49, .height = 19, .text = "-57",
+     .color = clCream, .border = ebFlat, .tabOrder = 7, .accessibleName = "Prijímaný výkon [dBm]"},
+    {.name = "Edit9", .kind = ckEdit, .left = 272, .top = 200, .width = 57, .height = 19, .text = "2400",
+     .color = clCream, .border = ebFlat, .tabOrder = 8, .accessibleName = "Frekvencia [MHz]"},
+    {.name = "Edit10", .kind = ckEdit, .left = 53, .top = 32, .width = 47, .height = 21, .text = "", .font = Bold,
+     .fontColor = clBlack, .color = clWindow, .border = ebNone, .readOnly = true, .tabOrder = 9, .accessibleName = "EIRP [dBm]"},
+    {.name = "Edit11", .kind = ckEdit, .left = 520, .top = 32, .width = 47, .height = 21, .text = "", .font = Bold,
+     .color = clWindow, .border = ebNone, .readOnly = true, .tabOrder = 15,
+     .accessibleName = "Maximálny polomer 1. Fresnelovej zóny, b1max [m]"},
+
+    {.name = "RadioButton1", .kind = ckRadioButton, .left = 8, .top = 70, .width = 73, .height = 17, .text = "Zisk VA",
+     .font = Bold, .fontColor = clBlue, .color = clWhite, .tabOrder = 10},
+    {.name = "RadioButton2", .kind = ckRadioButton, .left = 224, .top = 6, .width = 137, .height = 17, .text = "Vzdialenosť VA - PA",
+     .font = Bold, .fontColor = clBlue, .color = clWhite, .checked = true, .tabOrder = 11},
+    {.name = "RadioButton3", .kind = ckRadioButton, .left = 496, .top = 70, .width = 73, .height = 17, .text = "Zisk PA",
+     .font = Bold, .fontColor = clBlue, .color = clWhite, .tabOrder = 12},
+    {.name = "RadioButton4", .kind = ckRadioButton, .left = 496, .top = 206, .width = 121, .height = 17, .text = "Prijímaný výkon",
+     .font = Bold, .fontColor = clBlue, .color = clWhite, .tabOrder = 13},
+
+    {.name = "BitBtn1", .kind = ckBitBtn, .left = 264, .top = 240, .width = 73, .height = 25, .font = Bold, .fontColor = clBlack,
+     .bitBtnKind = bkOK, .tabOrder = 14},
+};
+
+}  // namespace
+
+std::span<const TControlRow> Form1Layout()
+{
+    return Rows;
+}

@@ -1,0 +1,43 @@
+#include "Edit.h"
+
+#include <QPainter>
+
+TEdit::TEdit(TEditBorder border, QWidget* parent) : QLineEdit(parent), border_(border)
+{
+    if (border_ != ebSunken) {
+        setFrame(false);
+        // The frameless style draws no panel: the field fills its own background.
+        setAutoFillBackground(true);
+    }
+    if (border_ == ebFlat)
+        setTextMargins(1, 1, 1, 1);
+}
+
+void TEdit::SetBackgroundColor(const QColor& color)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, color);
+    setPalette(palette);
+}
+
+void TEdit::SetFontColor(const QColor& color)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Text, color);
+    setPalette(palette);
+}
+
+QColor TEdit::FontColor() const
+{
+    return palette().color(QPalette::Text);
+}
+
+void TEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (border_ == ebFlat) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The border of an edit field: the toolkit's sunken frame, a plain one-pixel
+// line, or none at all.
+enum TEditBorder { ebSunken, ebFlat, ebNone };
+
+// A single-line edit field with a background colour of its own and a font
+// colour that can change at run time.
+class TEdit : public QLineEdit {
+public:
+    TEdit(TEditBorder border, QWidget* parent);
+
+    TEditBorder Border() const { return border_; }
+    void SetBackgroundColor(const QColor& color);
+    void SetFontColor(const QColor& color);
+    QColor FontColor() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TEditBorder border_;
+};

@@ -1,0 +1,43 @@
+#include "Fonts.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+}
+
+namespace {
+
+double ScreenDpiFactor()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
+}
+
+QFont MakeFont(const TFontSpec& spec, int pixelHeight)
+{
+    QFont font(QString::fromUtf8(spec.family));
+    font.setPixelSize(std::max(1, pixelHeight));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+}  // namespace
+
+QFont WindowFont()
+{
+    return MakeFont(fnWindow, int(std::lround(fnWindow.height * ScreenDpiFactor())));
+}
+
+QFont ControlFont(const TFontSpec& spec, double layoutScale)
+{
+    return MakeFont(spec, int(std::lround(spec.height * layoutScale)));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+
+// A font of a layout table. Heights are character heights in design pixels
+// (96 pixels per inch); a font without a family is inherited from the parent.
+struct TFontSpec {
+    const char* family = nullptr;
+    int height = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+// The window font of every window: "MS Sans Serif", character height 11 pixels.
+inline constexpr TFontSpec fnWindow{"MS Sans Serif", 11};
+// The window font with the bold style, as a control's own font.
+inline constexpr TFontSpec fnWindowBold{"MS Sans Serif", 11, true};
+
+// The faces the layouts name are not found on every system; these families of
+// the same proportions stand in for them. Called once at start-up.
+void InstallFontSubstitutes();
+
+// The window font at the screen's resolution: its character height is
+// multiplied by (logical dots per inch / 96), rounded.
+QFont WindowFont();
+
+// A control's own font: its character height multiplied by the layout scale, rounded.
+QFont ControlFont(const TFontSpec& spec, double layoutScale);

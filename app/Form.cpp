@@ -1,0 +1,178 @@
+#include "Form.h"
+
+#include "Fonts.h"
+#include "Pictures.h"
+#include "Scaling.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+Qt::WindowFlags FlagsOf(TBorderStyle style)
+{
+    const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style == bsDialog)
+        return Qt::Dialog | common;
+    return Qt::Window | common | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+}
+
+// The program's windows, the most recently activated first: closing the
+// active window activates the next one that can take it.
+QList<TForm*>& ActivationOrder()
+{
+    static QList<TForm*> forms;
+    return forms;
+}
+
+}  // namespace
+
+TForm::TForm(const TFormSpec& spec)
+    : QMainWindow(nullptr, FlagsOf(spec.borderStyle)), client_(new QWidget(this)), mainWindow_(spec.mainWindow)
+{
+    setObjectName(QString::fromUtf8(spec.name));
+    // Set on the window alone: the application has no display name, so nothing is appended.
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    const QFont font = WindowFont();
+    setFont(font);
+    layoutScale_ = ::LayoutScale(font);
+
+    client_->setFixedSize(Scaled(spec.clientWidth), Scaled(spec.clientHeight));
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (spec.windowIcon)
+        setWindowIcon(WindowIcon());
+    // Closing ends the program only through the main window (closeEvent).
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    ActivationOrder().append(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if ((old && old->window() == this) || (now && now->window() == this))
+            UpdateDefaultFrame();
+    });
+}
+
+TForm::~TForm()
+{
+    ActivationOrder().removeAll(this);
+}
+
+int TForm::Scaled(int designPixels) const
+{
+    return ::Scaled(designPixels, layoutScale_);
+}
+
+void TForm::MissingControl(const char* name) const
+{
+    qFatal("%s has no control named %s", qPrintable(objectName()), name);
+}
+
+void TForm::ShowWindow()
+{
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        WatchButtons();
+        CentreOnDesktop();
+    }
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+QPoint TForm::CentredPosition(QSize outerSize) const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize desktop = screen ? screen->virtualGeometry().size() : outerSize;
+    return QPoint(std::max(0, (desktop.width() - outerSize.width()) / 2),
+                  std::max(0, (desktop.height() - outerSize.height()) / 2));
+}
+
+// Centred by the outer size, frame and title bar included. The frame of a
+// window is known only once the window manager has framed it; until then the
+// frame of another visible window of the program stands in for it, and the
+// window is centred again if its own frame turns out different.
+void TForm::CentreOnDesktop()
+{
+    layout()->activate();
+    QSize frame(0, 0);
+    for (const TForm* other : ActivationOrder()) {
+        if (other != this && other->isVisible()) {
+            frame = other->frameGeometry().size() - other->size();
+            break;
+        }
+    }
+    centredOuterSize_ = size() + frame;
+    move(CentredPosition(centredOuterSize_));
+    centringPending_ = true;
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (centringPending_ && isVisible() && !isMaximized() && frameGeometry().size() != centredOuterSize_) {
+        centringPending_ = false;
+        move(CentredPosition(frameGeometry().size()));
+    }
+}
+
+bool TForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        ActivationOrder().removeAll(this);
+        ActivationOrder().prepend(this);
+        if (centringPending_) {
+            centringPending_ = false;
+            if (!isMaximized() && frameGeometry().size() != centredOuterSize_)
+                move(CentredPosition(frameGeometry().size()));
+        }
+        if (!focusWidget())
+            FocusFirstControl();
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm::FocusFirstControl()
+{
+    for (QWidget* control : std::as_const(tabStops_)) {
+        if (control->isVisibleTo(this) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (mainWindow_) {
+        // Ends the event loop alone: the other windows vanish with the program.
+        QCoreApplication::exit(0);
+        return;
+    }
+    if (isActiveWindow() && !isMinimized())
+        ActivateNextWindow();
+}
+
+void TForm::ActivateNextWindow()
+{
+    for (TForm* other : std::as_const(ActivationOrder())) {
+        if (other != this && other->isVisible() && other->isEnabled() && !other->isMinimized()) {
+            other->activateWindow();
+            return;
+        }
+    }
+}
+
+void TForm::SetDefaultButton(QPushButton* button)
+{
+    defaultButton_ = button;
+    UpdateDefaultFrame();
+}
