@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     fonts-liberation fonts-dejavu-core fontconfig
     locales
+    clang libclang-rt-14-dev llvm
     xvfb xauth x11-utils
 )
 

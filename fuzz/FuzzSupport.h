@@ -1,0 +1,93 @@
+#pragma once
+
+// What the fuzz targets share: the separator pairs they run under, the way a
+// broken property is reported, and a view of the floating-point state.
+
+#include "numbers/NumberText.h"
+
+#include <cfenv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+// The four separator pairs, chosen by one input byte: Slovak with a plain
+// blank and with U+202F as it comes from the C library, the point pair, and
+// a comma with no grouping.
+inline TNumberSeparators SeparatorPair(unsigned char choice)
+{
+    switch (choice % 4) {
+    case 0:
+        return {",", " "};
+    case 1:
+        return {",", "\xE2\x80\xAF"};
+    case 2:
+        return {".", ","};
+    default:
+        return {",", ""};
+    }
+}
+
+// The text with every byte outside printable ASCII written as \xNN.
+inline std::string Printable(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\x%02X", c);
+            out += buffer;
+        }
+    }
+    return out;
+}
+
+// A broken property: says which, with the details, and stops the run so
+// that libFuzzer keeps the input as a finding.
+[[noreturn]] inline void Fail(const char* property, const std::string& details)
+{
+    std::fprintf(stderr, "\n*** property broken: %s\n    %s\n", property, details.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+inline void Require(bool holds, const char* property, const std::string& details)
+{
+    if (!holds)
+        Fail(property, details);
+}
+
+// A decimal text of a long double with the 21 digits that tell it apart
+// from its neighbours.
+inline std::string Exact(long double v)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.21Lg", v);
+    return buffer;
+}
+
+// The control bits of the x87 control word and of MXCSR, which a conversion
+// must leave as it found them.
+struct FloatControl {
+    std::uint16_t X87 = 0;
+    std::uint32_t Sse = 0;
+    bool operator==(const FloatControl&) const = default;
+};
+
+inline FloatControl CurrentFloatControl()
+{
+    FloatControl state;
+    asm volatile("fnstcw %0" : "=m"(state.X87));
+    std::uint32_t mxcsr;
+    asm volatile("stmxcsr %0" : "=m"(mxcsr));
+    state.Sse = mxcsr & ~0x3Fu;
+    return state;
+}
+
+// Every pending flag but the harmless inexact one.
+inline int PendingFlags()
+{
+    return std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT);
+}
