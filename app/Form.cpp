@@ -171,6 +171,14 @@ void TForm::ActivateNextWindow()
     }
 }
 
+TForm* LastActiveForm()
+{
+    for (TForm* form : std::as_const(ActivationOrder()))
+        if (form->isVisible() && !form->isMinimized())
+            return form;
+    return nullptr;
+}
+
 void TForm::SetDefaultButton(QPushButton* button)
 {
     defaultButton_ = button;

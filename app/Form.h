@@ -141,3 +141,6 @@ private:
 
 // Show a window (see TForm::ShowWindow).
 inline void ShowWindow(TForm* form) { form->ShowWindow(); }
+
+// The visible window of the program that was activated last, or nullptr.
+TForm* LastActiveForm();

@@ -1,10 +1,11 @@
 #include "MessageBoxes.h"
 
+#include "Form.h"
+
 #include "numbers/Arithmetic.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -22,7 +23,9 @@ std::string WithFullStop(const std::string& message)
 
 namespace {
 
-// Built anew for every call and owned by no window of the program.
+// Built anew for every call and owned by no window of the program. Once it
+// is closed, the window that was active before is activated again: the
+// program's window activated last, as boxes are no windows of the program.
 void ShowBox(QMessageBox::Icon icon, const std::string& text)
 {
     ResetArithmetic();
@@ -34,6 +37,8 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+    if (TForm* form = LastActiveForm())
+        form->activateWindow();
 }
 
 }  // namespace
@@ -51,8 +56,5 @@ void ShowErrorBox(const Exception& failure)
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
 
-    QPointer<QWidget> active = QApplication::activeWindow();
     ShowBox(QMessageBox::Critical, WithFullStop(failure.Message()));
-    if (active && active->isVisible())
-        active->activateWindow();
 }

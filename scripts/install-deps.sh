@@ -8,7 +8,8 @@ packages=(
     fonts-liberation fonts-dejavu-core fontconfig
     locales
     clang libclang-rt-14-dev llvm
-    xvfb xauth x11-utils
+    dpkg-dev file desktop-file-utils
+    xvfb xauth x11-utils libx11-dev time
 )
 
 missing=()
