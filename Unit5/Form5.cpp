@@ -1,8 +1,102 @@
 #include "Form5.h"
 
+#include "Form5Layout.h"
+
+#include "app/Guarded.h"
+#include "app/MessageBoxes.h"
+#include "app/Pictures.h"
+
+#include "numbers/Arithmetic.h"
+#include "numbers/Exceptions.h"
+#include "numbers/NumberText.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include <type_traits>
+
 TForm5* Form5 = nullptr;
+
+namespace {
+
+constexpr Extended SpeedOfLight = 300000000.0L;  // m/s
+constexpr Extended HertzPerMegahertz = 1000000.0L;
+constexpr Extended Two = 2.0L;
+
+// Both for a field that holds no number and for a number that is not positive.
+constexpr const char* InputsMustBePositive = "Vstpné parametre musia byť kladné čísla!";
+
+// Every result of this window is written with four decimals.
+void Write(TEdit* field, Extended value)
+{
+    field->setText(QString::fromStdString(FormatGrouped(value, 4)));
+}
+
+// The number in a field, which must be greater than 0. A field after the
+// first one that fails is not read at all.
+Extended ReadPositive(const TEdit* field)
+{
+    const Extended value = ParseNumber(field->text().toStdString());
+    if (!(value > 0.0L))
+        RaiseDomainError(InputsMustBePositive);
+    return value;
+}
+
+}  // namespace
 
 TForm5::TForm5()
     : TForm({.name = "Form5", .caption = "Výpočet Fresnelovej zóny", .clientWidth = 466, .clientHeight = 441, .borderStyle = bsSingle, .windowIcon = true})
 {
+    BuildControls(Form5Layout());
+    BindControls();
+
+    OnClick(Button1, this, &TForm5::Button1Click);
+}
+
+void TForm5::BindControls()
+{
+    const auto bind = [this](auto*& member, const char* name) {
+        member = Control<std::remove_pointer_t<std::remove_reference_t<decltype(member)>>>(name);
+    };
+    bind(Image1, "Image1");
+    bind(GroupBox1, "GroupBox1");
+    bind(Label1, "Label1");
+    bind(Label3, "Label3");
+    bind(Label2, "Label2");
+    bind(Label4, "Label4");
+    bind(Label5, "Label5");
+    bind(Label6, "Label6");
+    bind(Label7, "Label7");
+    bind(Label8, "Label8");
+    bind(Button1, "Button1");
+    bind(Label9, "Label9");
+    bind(Edit6, "Edit6");
+    bind(Label11, "Label11");
+    bind(Label10, "Label10");
+    bind(Edit5, "Edit5");
+    bind(Label12, "Label12");
+    bind(Edit1, "Edit1");
+    bind(Edit2, "Edit2");
+    bind(Edit3, "Edit3");
+    bind(Edit4, "Edit4");
+    bind(BitBtn1, "BitBtn1");
+}
+
+// A field that holds no number shows the message in the information box; a
+// number that is not positive raises it as a domain failure for the error
+// box. Either way no field changes.
+void TForm5::Button1Click()
+{
+    try {
+        const Extended l1 = ReadPositive(Edit1);
+        const Extended l2 = ReadPositive(Edit2);
+        const Extended f = ReadPositive(Edit3);   // MHz
+        const Extended n = ReadPositive(Edit4);   // need not be whole
+        const Extended lambda = SpeedOfLight / (f * HertzPerMegahertz);
+        Write(Edit6, SquareRoot((lambda * (n * (l2 * l1))) / (l2 + l1)));
+        // The first zone at the middle of the path, where it is widest.
+        Write(Edit5, SquareRoot(lambda * (l2 + l1)) / Two);
+    } catch (const EConvertError&) {
+        ShowInfoMessage(InputsMustBePositive);
+    }
 }

@@ -1,0 +1,90 @@
+#include "Form4Layout.h"
+
+namespace {
+
+constexpr TFontSpec Bold13{"MS Sans Serif", 13, true};
+
+// A row of underscores standing in for a separator line.
+constexpr const char* SeparatorLine = "____________________________________________";  // 44
+
+constexpr TControlRow Rows[] = {
+    {.name = "Label1", .kind = ckLabel, .left = 8, .top = 16, .text = "Prevod výkonu medzi:"},
+    {.name = "Label2", .kind = ckLabel, .left = 120, .top = 16, .text = "Watt / dBW / dBm", .font = Bold13},
+    {.name = "Label9", .kind = ckLabel, .left = 288, .top = 16, .text = "Výpočet výkonu:"},
+    {.name = "Label10", .kind = ckLabel, .left = 376, .top = 16, .text = "ERP / EIRP", .font = Bold13},
+    {.name = "Label22", .kind = ckLabel, .left = 16, .top = 152, .text = "Prevod zisku antény:"},
+    {.name = "Label25", .kind = ckLabel, .left = 120, .top = 152, .text = "dBd / dBi", .font = Bold13},
+
+    // Power: watts, dBW and dBm, one row and one button per unit.
+    {.name = "GroupBox1", .kind = ckGroupBox, .left = 8, .top = 32, .width = 265, .height = 113, .tabOrder = 0},
+    {.name = "Label3", .kind = ckLabel, .parent = "GroupBox1", .left = 16, .top = 16, .text = "P = ", .font = Bold13},
+    {.name = "Edit1", .kind = ckEdit, .parent = "GroupBox1", .left = 48, .top = 16, .width = 73, .height = 21,
+     .tabOrder = 0, .accessibleName = "Výkon P [W]"},
+    {.name = "Label4", .kind = ckLabel, .parent = "GroupBox1", .left = 128, .top = 22, .text = "W", .font = Bold13},
+    {.name = "Button1", .kind = ckButton, .parent = "GroupBox1", .left = 184, .top = 16, .width = 65, .height = 17,
+     .text = "Preveď", .tabOrder = 3},
+    {.name = "Label6", .kind = ckLabel, .parent = "GroupBox1", .left = 16, .top = 48, .text = "P = ", .font = Bold13},
+    {.name = "Edit2", .kind = ckEdit, .parent = "GroupBox1", .left = 48, .top = 48, .width = 73, .height = 21,
+     .tabOrder = 1, .accessibleName = "Výkon P [dBW]"},
+    {.name = "Label5", .kind = ckLabel, .parent = "GroupBox1", .left = 128, .top = 54, .text = "dBW", .font = Bold13},
+    {.name = "Button2", .kind = ckButton, .parent = "GroupBox1", .left = 184, .top = 48, .width = 65, .height = 17,
+     .text = "Preveď", .tabOrder = 4},
+    {.name = "Label7", .kind = ckLabel, .parent = "GroupBox1", .left = 16, .top = 80, .text = "P = ", .font = Bold13},
+    {.name = "Edit3", .kind = ckEdit, .parent = "GroupBox1", .left = 48, .top = 80, .width = 73, .height = 21,
+     .tabOrder = 2, .accessibleName = "Výkon P [dBm]"},
+    {.name = "Label8", .kind = ckLabel, .parent = "GroupBox1", .left = 128, .top = 86, .text = "dBm", .font = Bold13},
+    {.name = "Button3", .kind = ckButton, .parent = "GroupBox1", .left = 184, .top = 80, .width = 65, .height = 17,
+     .text = "Preveď", .tabOrder = 5},
+
+    // ERP and EIRP from transmit power and antenna gain.
+    {.name = "GroupBox2", .kind = ckGroupBox, .left = 288, .top = 32, .width = 297, .height = 217, .tabOrder = 1},
+    {.name = "Label11", .kind = ckLabel, .parent = "GroupBox2", .left = 24, .top = 24, .text = "Vysielací výkon =", .font = Bold13},
+    {.name = "Edit4", .kind = ckEdit, .parent = "GroupBox2", .left = 152, .top = 24, .width = 65, .height = 21,
+     .tabOrder = 0, .accessibleName = "Vysielací výkon [dBW]"},
+    {.name = "Label12", .kind = ckLabel, .parent = "GroupBox2", .left = 224, .top = 24, .text = "dBW", .font = Bold13},
+    {.name = "Label13", .kind = ckLabel, .parent = "GroupBox2", .left = 56, .top = 56, .text = "Zisk antény = ", .font = Bold13},
+    {.name = "Edit5", .kind = ckEdit, .parent = "GroupBox2", .left = 152, .top = 56, .width = 65, .height = 21,
+     .tabOrder = 1, .accessibleName = "Zisk antény [dBi]"},
+    {.name = "Label14", .kind = ckLabel, .parent = "GroupBox2", .left = 224, .top = 56, .text = "dBi", .font = Bold13},
+    {.name = "Label15", .kind = ckLabel, .parent = "GroupBox2", .left = 16, .top = 80, .text = SeparatorLine},
+    {.name = "Button4", .kind = ckButton, .parent = "GroupBox2", .left = 120, .top = 104, .width = 65, .height = 25,
+     .text = "Vypočítaj", .tabOrder = 2},
+    {.name = "Label16", .kind = ckLabel, .parent = "GroupBox2", .left = 8, .top = 154, .text = "ERP =", .font = Bold13},
+    {.name = "Edit8", .kind = ckEdit, .parent = "GroupBox2", .left = 56, .top = 152, .width = 65, .height = 21,
+     .readOnly = true, .tabOrder = 3, .accessibleName = "ERP [dBW]"},
+    {.name = "Label18", .kind = ckLabel, .parent = "GroupBox2", .left = 136, .top = 154, .text = "dBW =", .font = Bold13},
+    {.name = "Edit10", .kind = ckEdit, .parent = "GroupBox2", .left = 192, .top = 152, .width = 73, .height = 21,
+     .readOnly = true, .tabOrder = 5, .accessibleName = "ERP [W]"},
+    {.name = "Label20", .kind = ckLabel, .parent = "GroupBox2", .left = 272, .top = 154, .text = "W", .font = Bold13},
+    {.name = "Label17", .kind = ckLabel, .parent = "GroupBox2", .left = 8, .top = 186, .text = "EIRP =", .font = Bold13},
+    {.name = "Edit9", .kind = ckEdit, .parent = "GroupBox2", .left = 56, .top = 184, .width = 65, .height = 21,
+     .readOnly = true, .tabOrder = 4, .accessibleName = "EIRP [dBW]"},
+    {.name = "Label19", .kind = ckLabel, .parent = "GroupBox2", .left = 136, .top = 186, .text = "dBW =", .font = Bold13},
+    {.name = "Edit11", .kind = ckEdit, .parent = "GroupBox2", .left = 192, .top = 184, .width = 73, .height = 21,
+     .readOnly = true, .tabOrder = 6, .accessibleName = "EIRP [W]"},
+    {.name = "Label21", .kind = ckLabel, .parent = "GroupBox2", .left = 272, .top = 186, .text = "W", .font = Bold13},
+
+    // Antenna gain: dBd and dBi; the two buttons come first in the tab order.
+    {.name = "GroupBox3", .kind = ckGroupBox, .left = 8, .top = 168, .width = 265, .height = 81, .tabOrder = 2},
+    {.name = "Label26", .kind = ckLabel, .parent = "GroupBox3", .left = 8, .top = 17, .text = "Gr =", .font = Bold13},
+    {.name = "Edit6", .kind = ckEdit, .parent = "GroupBox3", .left = 48, .top = 16, .width = 73, .height = 21,
+     .tabOrder = 2, .accessibleName = "Relatívny zisk Gr [dBd]"},
+    {.name = "Label24", .kind = ckLabel, .parent = "GroupBox3", .left = 128, .top = 22, .text = "dBd", .font = Bold13},
+    {.name = "Button5", .kind = ckButton, .parent = "GroupBox3", .left = 184, .top = 16, .width = 65, .height = 17,
+     .text = "Preveď", .tabOrder = 0},
+    {.name = "Label27", .kind = ckLabel, .parent = "GroupBox3", .left = 8, .top = 49, .text = "Ga =", .font = Bold13},
+    {.name = "Edit7", .kind = ckEdit, .parent = "GroupBox3", .left = 48, .top = 48, .width = 73, .height = 21,
+     .tabOrder = 3, .accessibleName = "Absolútny zisk Ga [dBi]"},
+    {.name = "Label23", .kind = ckLabel, .parent = "GroupBox3", .left = 128, .top = 54, .text = "dBi", .font = Bold13},
+    {.name = "Button6", .kind = ckButton, .parent = "GroupBox3", .left = 184, .top = 48, .width = 65, .height = 17,
+     .text = "Preveď", .tabOrder = 1},
+
+    {.name = "BitBtn1", .kind = ckBitBtn, .left = 248, .top = 264, .width = 81, .height = 25, .bitBtnKind = bkClose, .tabOrder = 3},
+};
+
+}  // namespace
+
+std::span<const TControlRow> Form4Layout()
+{
+    return Rows;
+}

@@ -1,0 +1,56 @@
+#include "Form5Layout.h"
+
+namespace {
+
+constexpr TFontSpec Arial13{"Arial", 13, true};
+// The group box's own font, which its labels take over.
+constexpr TFontSpec GroupFont = fnWindowBold;
+constexpr TFontSpec Plain11 = fnWindow;
+
+// A row of underscores standing in for a separator line.
+constexpr const char* SeparatorLine = "____________________________________________________________";  // 60
+
+constexpr TControlRow Rows[] = {
+    {.name = "Image1", .kind = ckImage, .left = 0, .top = 0, .width = 465, .height = 177, .picture = ":/fresnel_zone.svg"},
+
+    {.name = "GroupBox1", .kind = ckGroupBox, .left = 8, .top = 184, .width = 449, .height = 217, .font = GroupFont, .tabOrder = 3},
+    {.name = "Label1", .kind = ckLabel, .parent = "GroupBox1", .left = 16, .top = 32, .text = "l1 =", .font = Arial13},
+    {.name = "Label3", .kind = ckLabel, .parent = "GroupBox1", .left = 120, .top = 32, .text = "m", .font = Arial13},
+    {.name = "Label2", .kind = ckLabel, .parent = "GroupBox1", .left = 16, .top = 64, .text = "l2 =", .font = Arial13},
+    {.name = "Label4", .kind = ckLabel, .parent = "GroupBox1", .left = 120, .top = 64, .text = "m", .font = Arial13},
+    {.name = "Label5", .kind = ckLabel, .parent = "GroupBox1", .left = 248, .top = 32, .text = "Frekvencia ="},
+    {.name = "Label6", .kind = ckLabel, .parent = "GroupBox1", .left = 400, .top = 40, .text = "MHz"},
+    {.name = "Label7", .kind = ckLabel, .parent = "GroupBox1", .left = 216, .top = 64, .text = "Číslo poradia FZ ="},
+    {.name = "Label8", .kind = ckLabel, .parent = "GroupBox1", .left = 16, .top = 88, .text = SeparatorLine},
+    {.name = "Button1", .kind = ckButton, .parent = "GroupBox1", .left = 192, .top = 112, .width = 73, .height = 25,
+     .text = "Vypočítaj", .font = Plain11, .tabOrder = 2},
+    {.name = "Label9", .kind = ckLabel, .parent = "GroupBox1", .left = 104, .top = 155, .text = "Polomer n-tej Fresnelovej zóny (bn) ="},
+    {.name = "Edit6", .kind = ckEdit, .parent = "GroupBox1", .left = 328, .top = 152, .width = 65, .height = 21, .font = Plain11,
+     .readOnly = true, .tabOrder = 1, .accessibleName = "Polomer n-tej Fresnelovej zóny bn [m]"},
+    {.name = "Label11", .kind = ckLabel, .parent = "GroupBox1", .left = 400, .top = 160, .text = "m"},
+    {.name = "Label10", .kind = ckLabel, .parent = "GroupBox1", .left = 40, .top = 184,
+     .text = "Maximálny polomer 1. Fresnelovej zóny (bnmax) ="},
+    {.name = "Edit5", .kind = ckEdit, .parent = "GroupBox1", .left = 328, .top = 184, .width = 65, .height = 21, .font = Plain11,
+     .readOnly = true, .tabOrder = 0, .accessibleName = "Maximálny polomer 1. Fresnelovej zóny bnmax [m]"},
+    {.name = "Label12", .kind = ckLabel, .parent = "GroupBox1", .left = 400, .top = 192, .text = "m"},
+
+    // The input fields belong to the window and lie over the group box, each
+    // just right of its label; they keep the regular window font.
+    {.name = "Edit1", .kind = ckEdit, .left = 56, .top = 216, .width = 65, .height = 21, .tabOrder = 4,
+     .accessibleName = "Vzdialenosť l1 [m]"},
+    {.name = "Edit2", .kind = ckEdit, .left = 56, .top = 248, .width = 65, .height = 21, .tabOrder = 0,
+     .accessibleName = "Vzdialenosť l2 [m]"},
+    {.name = "Edit3", .kind = ckEdit, .left = 336, .top = 216, .width = 65, .height = 21, .text = "2400", .tabOrder = 1,
+     .accessibleName = "Frekvencia [MHz]"},
+    {.name = "Edit4", .kind = ckEdit, .left = 336, .top = 248, .width = 65, .height = 21, .text = "1", .tabOrder = 2,
+     .accessibleName = "Číslo poradia FZ"},
+
+    {.name = "BitBtn1", .kind = ckBitBtn, .left = 192, .top = 408, .width = 81, .height = 25, .bitBtnKind = bkClose, .tabOrder = 5},
+};
+
+}  // namespace
+
+std::span<const TControlRow> Form5Layout()
+{
+    return Rows;
+}
