@@ -23,15 +23,29 @@ void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& co
     widget->setPalette(palette);
 }
 
-// Background and font colour of a control, where the row gives them.
-void ApplyColors(QWidget* widget, const TControlRow& row, QPalette::ColorRole background, QPalette::ColorRole text)
+// Background and font colour of a control, where the row gives them. The
+// background goes to the role the widget fills itself with (buttons and radio
+// buttons fill with the button colour, edit fields with the base colour).
+void ApplyColors(QWidget* widget, const TControlRow& row)
 {
     if (!row.color.IsInherited()) {
-        SetPaletteColor(widget, background, row.color.Resolve(widget->palette()));
+        SetPaletteColor(widget, widget->backgroundRole(), row.color.Resolve(widget->palette()));
         widget->setAutoFillBackground(true);
     }
-    if (!row.fontColor.IsInherited())
-        SetPaletteColor(widget, text, row.fontColor.Resolve(widget->palette()));
+    if (!row.fontColor.IsInherited()) {
+        const QColor color = row.fontColor.Resolve(widget->palette());
+        switch (row.kind) {
+        case ckEdit: SetPaletteColor(widget, QPalette::Text, color); break;
+        case ckRadioButton:
+        case ckButton:
+        case ckBitBtn:
+            // Captions of buttons are drawn in the button text colour, those of radio buttons in the window text colour.
+            SetPaletteColor(widget, QPalette::ButtonText, color);
+            SetPaletteColor(widget, QPalette::WindowText, color);
+            break;
+        default: SetPaletteColor(widget, QPalette::WindowText, color); break;
+        }
+    }
 }
 
 QWidget* CreateLabel(const TControlRow& row, QWidget* parent)
@@ -74,26 +88,6 @@ QWidget* CreateGroupBox(const TControlRow& row, QWidget* parent)
     return new QGroupBox(QString::fromUtf8(row.text), parent);
 }
 
-QPalette::ColorRole TextRoleOf(TControlKind kind)
-{
-    switch (kind) {
-    case ckEdit: return QPalette::Text;
-    case ckButton:
-    case ckBitBtn: return QPalette::ButtonText;
-    default: return QPalette::WindowText;
-    }
-}
-
-QPalette::ColorRole BackgroundRoleOf(TControlKind kind)
-{
-    switch (kind) {
-    case ckEdit: return QPalette::Base;
-    case ckButton:
-    case ckBitBtn: return QPalette::Button;
-    default: return QPalette::Window;
-    }
-}
-
 // Only the selected radio button of a parent is a tab stop (all of them when none is selected).
 void UpdateRadioTabStops(QWidget* parent)
 {
@@ -129,7 +123,7 @@ void TForm::BuildControls(std::span<const TControlRow> rows)
         widget->setObjectName(QString::fromUtf8(row.name));
         if (row.font.family)
             widget->setFont(ControlFont(row.font, layoutScale_));
-        ApplyColors(widget, row, BackgroundRoleOf(row.kind), TextRoleOf(row.kind));
+        ApplyColors(widget, row);
         if (row.accessibleName)
             widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
 

@@ -11,6 +11,17 @@ TEdit::TEdit(TEditBorder border, QWidget* parent) : QLineEdit(parent), border_(b
     }
     if (border_ == ebFlat)
         setTextMargins(1, 1, 1, 1);
+    if (border_ == ebNone) {
+        // Without a border the text starts at the top, level with a label beside it.
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setTextMargins(0, 1, 0, 0);
+    }
+    // A text the program writes is shown from its start, however long it is;
+    // a text being typed keeps the caret where the typing is.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!isModified())
+            setCursorPosition(0);
+    });
 }
 
 void TEdit::SetBackgroundColor(const QColor& color)

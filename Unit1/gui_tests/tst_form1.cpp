@@ -110,19 +110,26 @@ private slots:
     void controlsHaveTheirColoursAndFonts()
     {
         const QColor skyBlue(166, 202, 240);
+        // Colours as painted, read at a corner of the control.
+        const auto cornerColor = [](QWidget* control) {
+            const QImage image = control->grab().toImage();
+            return image.pixelColor(image.width() - 2, image.height() - 2);
+        };
         // The cloud's labels and field in the cloud's colour, the field without a border.
-        QCOMPARE(form->Label8->palette().color(QPalette::Window), skyBlue);
-        QCOMPARE(form->Edit5->palette().color(QPalette::Base), skyBlue);
+        QCOMPARE(cornerColor(form->Label8), skyBlue);
+        QCOMPARE(cornerColor(form->Edit5), skyBlue);
         QCOMPARE(form->Edit5->Border(), ebNone);
-        QCOMPARE(form->Label28->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(cornerColor(form->Label28), QColor(Qt::white));
         QVERIFY(!form->Label28->font().bold());
         QVERIFY(form->Label25->font().bold());
-        QCOMPARE(form->Edit1->palette().color(QPalette::Base), QColor(255, 251, 240));
+        const QImage edit1 = form->Edit1->grab().toImage();
+        QCOMPARE(edit1.pixelColor(edit1.width() - 3, edit1.height() - 3), QColor(255, 251, 240));
+        QCOMPARE(edit1.pixelColor(edit1.width() - 1, edit1.height() - 1), QColor(Qt::black));  // the flat border
         QCOMPARE(form->Edit1->Border(), ebFlat);
         QVERIFY(form->Edit10->font().bold() && form->Edit11->font().bold());
         QVERIFY(form->Edit10->isReadOnly() && form->Edit11->isReadOnly() && form->Edit5->isReadOnly());
         QCOMPARE(form->RadioButton4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(form->RadioButton4->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(cornerColor(form->RadioButton4), QColor(Qt::white));
         QVERIFY(form->RadioButton4->font().bold());
         QCOMPARE(form->BitBtn1->Kind(), bkOK);
         QCOMPARE(form->DefaultButton(), form->BitBtn1);

@@ -155,6 +155,20 @@ private slots:
         QCOMPARE(form.DefaultButton(), nullptr);
     }
 
+    void writtenTextShowsFromItsStartTypedTextKeepsTheCaret()
+    {
+        auto form = Shown<TCalculatorForm>();
+        auto* edit = form->Control<TEdit>("Edit1");
+        edit->setFocus();
+        QTest::keyClicks(edit, "123456789012345678901234567890");
+        QCOMPARE(edit->cursorPosition(), 30);
+        edit->setText("20,0000117174998421");
+        QCOMPARE(edit->cursorPosition(), 0);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, "5");
+        QCOMPARE(edit->cursorPosition(), 20);
+    }
+
     void stockOkButtonIsTheDefaultButton()
     {
         TDefaultButtonForm form;
