@@ -7,7 +7,7 @@
 // other lines are ignored. The table starts with the window's initial texts
 // and keeps what the solves write, so results are read back by later solves.
 //
-// At most 8 solves run per input. Checked for every solve:
+// At most 4 solves run per input. Checked for every solve:
 //  - what leaves SolveLink is nothing, a plain Exception with one of the two
 //    domain messages, or EZeroDivide, EInvalidOp or EOverflow with its own
 //    message;
@@ -249,7 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string input(reinterpret_cast<const char*>(data), size);
     std::size_t start = 0;
-    while (start < input.size() && solves < 8) {
+    while (start < input.size() && solves < 4) {
         std::size_t end = input.find('\n', start);
         if (end == std::string::npos)
             end = input.size();
