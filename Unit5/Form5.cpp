@@ -42,6 +42,15 @@ Extended ReadPositive(const TEdit* field)
     return value;
 }
 
+// The style shades the inside of a group box a little darker than the window
+// face; its labels leave that shade showing instead of painting a band of the
+// window colour over it.
+void ShowGroupShadeBehindLabels(QGroupBox* group)
+{
+    for (QLabel* label : group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        label->setAutoFillBackground(false);
+}
+
 }  // namespace
 
 TForm5::TForm5()
@@ -49,6 +58,7 @@ TForm5::TForm5()
 {
     BuildControls(Form5Layout());
     BindControls();
+    ShowGroupShadeBehindLabels(GroupBox1);
 
     OnClick(Button1, this, &TForm5::Button1Click);
 }

@@ -436,6 +436,12 @@ private slots:
             QVERIFY(!form_->Control<QLabel>(name)->font().bold());
         }
         QCOMPARE(form_->Control<QLabel>("Label21")->font(), bold);
+
+        // Inside a group box a label shows the group box's own shade, not a band of another colour.
+        auto* group = form_->Control<QGroupBox>("GroupBox2");
+        const QRect line = form_->Control<QLabel>("Label15")->geometry();
+        const QImage picture = group->grab().toImage();
+        QCOMPARE(picture.pixelColor(line.center().x(), line.top() + 1), picture.pixelColor(line.left() - 4, line.top() + 1));
     }
 };
 

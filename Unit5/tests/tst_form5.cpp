@@ -333,6 +333,11 @@ private slots:
             for (QWidget* control : controls)
                 QVERIFY2(!rectOf(label).intersects(rectOf(control)), qPrintable(label->objectName() + " under " + control->objectName()));
         }
+
+        // Inside the group box a label shows the group box's own shade, not a band of another colour.
+        const QRect line = form_->Label8->geometry();
+        const QImage picture = group->grab().toImage();
+        QCOMPARE(picture.pixelColor(line.center().x(), line.top() + 1), picture.pixelColor(line.left() - 4, line.top() + 1));
     }
 };
 
