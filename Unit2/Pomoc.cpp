@@ -1,8 +1,85 @@
 #include "Pomoc.h"
 
+#include "PomocLayout.h"
+
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
 TPomoc* Pomoc = nullptr;
+
+namespace {
+
+// Below this the letters would run into each other.
+constexpr int NarrowestStretch = 75;
+
+int TextWidth(const QFont& font, const QString& text)
+{
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+// The face that stands in for the window font is wider at 12 pixels regular
+// than the one the text was laid out for, so the long lines would run out of
+// the group box and into their neighbours. Such a label keeps its font's
+// height and is condensed to the width its text was laid out for.
+void CondenseToWidth(QLabel* label, int width)
+{
+    if (label->width() <= width)
+        return;
+    QFont font = label->font();
+    int stretch = std::max(NarrowestStretch, int(100.0 * width / label->width()));
+    font.setStretch(stretch);
+    while (TextWidth(font, label->text()) > width && stretch > NarrowestStretch)
+        font.setStretch(--stretch);
+    label->setFont(font);
+    label->resize(TextWidth(font, label->text()), label->height());
+}
+
+}  // namespace
 
 TPomoc::TPomoc()
     : TForm({.name = "Pomoc", .caption = "Pomoc", .clientWidth = 470, .clientHeight = 440, .borderStyle = bsSingle, .windowIcon = true})
 {
+    BuildControls(PomocLayout());
+    BindControls();
+    // The two headings keep the group box's font as it is.
+    for (const TControlRow& row : PomocLayout())
+        if (row.kind == ckLabel && row.font.family)
+            CondenseToWidth(Control<QLabel>(row.name), Scaled(row.width));
+}
+
+void TPomoc::BindControls()
+{
+    const auto bind = [this](auto*& member, const char* name) {
+        member = Control<std::remove_pointer_t<std::remove_reference_t<decltype(member)>>>(name);
+    };
+    bind(Info, "Info");
+    bind(Label2, "Label2");
+    bind(Label1, "Label1");
+    bind(Label3, "Label3");
+    bind(Label5, "Label5");
+    bind(Label18, "Label18");
+    bind(Label6, "Label6");
+    bind(Label7, "Label7");
+    bind(Label8, "Label8");
+    bind(Label9, "Label9");
+    bind(Label4, "Label4");
+    bind(Label10, "Label10");
+    bind(Label11, "Label11");
+    bind(Label17, "Label17");
+    bind(Label12, "Label12");
+    bind(Label13, "Label13");
+    bind(Label14, "Label14");
+    bind(Label15, "Label15");
+    bind(Label16, "Label16");
+    bind(Label19, "Label19");
+    bind(Label20, "Label20");
+    bind(Label21, "Label21");
+    bind(Label22, "Label22");
+    bind(Label23, "Label23");
+    bind(BitBtn1, "BitBtn1");
 }
