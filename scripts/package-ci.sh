@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks its menu entry and icons, installs it
+# with apt (as root; otherwise unpacks it into a scratch prefix), starts the
+# installed program the way its menu entry does under Xvfb until the main
+# window appears, closes that window (exit code 0 wanted) and removes the
+# package again.
+#   BUILD_DIR=...  where to build (default: build if it exists, else build-package)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+app_id=sk.spojomer.Spojomer
+if [[ -n ${BUILD_DIR:-} ]]; then
+    build=$BUILD_DIR
+elif [[ -d build ]]; then
+    build=build
+else
+    build=build-package
+fi
+[[ -f $build/CMakeCache.txt ]] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" --parallel "$(nproc)"
+build=$(cd "$build" && pwd)
+
+fail() {
+    echo "package-ci: $*" >&2
+    exit 1
+}
+
+echo "== Desktop entry"
+desktop-file-validate "packaging/$app_id.desktop"
+
+echo "== Debian package"
+rm -f "$build"/spojomer_*.deb
+(cd "$build" && timeout 300 cpack -G DEB)
+debs=("$build"/spojomer_*_amd64.deb)
+((${#debs[@]} == 1)) && [[ -f ${debs[0]} ]] || fail "cpack made no spojomer_*_amd64.deb"
+deb=${debs[0]}
+dpkg-deb --info "$deb"
+depends=$(dpkg-deb --field "$deb" Depends)
+for wanted in libqt6widgets6 libqt6svg6 libc6 fonts-liberation fonts-dejavu-core; do
+    [[ ", $depends," == *", $wanted"[\ ,]* ]] || fail "Depends lacks $wanted: $depends"
+done
+
+scratch=$(mktemp -d)
+installed_by_us=0
+cleanup() {
+    if ((installed_by_us)); then
+        echo "== Removing the package"
+        DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq spojomer >/dev/null || echo "package-ci: could not remove spojomer" >&2
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+if ((EUID == 0)); then
+    echo "== Installing $(basename "$deb") with apt"
+    dpkg-query -W -f='${Status}' spojomer 2>/dev/null | grep -q "install ok installed" || installed_by_us=1
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$deb"
+    prefix=
+else
+    echo "== Not root: unpacking $(basename "$deb") into $scratch"
+    dpkg-deb -x "$deb" "$scratch"
+    prefix=$scratch
+fi
+
+echo "== Installed files"
+entry=$prefix/usr/share/applications/$app_id.desktop
+desktop-file-validate "$entry"
+grep -qx "Icon=$app_id" "$entry" || fail "the menu entry names another icon"
+for side in 16 32; do
+    png=$prefix/usr/share/icons/hicolor/${side}x${side}/apps/$app_id.png
+    file "$png" | grep -q "PNG image data, $side x $side," || fail "$png is not a ${side}x${side} PNG"
+done
+svg=$prefix/usr/share/icons/hicolor/scalable/apps/$app_id.svg
+cmp -s "$svg" res/program_icon.svg || fail "$svg is not the program icon"
+
+# Start the program by the command of its menu entry, found on PATH.
+command=$(sed -n 's/^Exec=//p' "$entry")
+[[ $command == spojomer ]] || fail "unexpected Exec= line in the menu entry: $command"
+program=$(PATH="$prefix/usr/bin:$PATH" command -v "$command") || fail "$command is not on PATH"
+[[ $program == "$prefix/usr/bin/spojomer" ]] || fail "$command resolves to $program, not the installed program"
+
+echo "== Running $program under Xvfb"
+closer=$build/app/tests/x11_close_window
+[[ -x $closer ]] || fail "$closer was not built"
+timeout 180 app/tests/smoke_test.sh "$program" "$closer" \
+    || fail "the installed program did not show its main window or did not end with code 0"
+
+echo "package-ci: all checks passed"
