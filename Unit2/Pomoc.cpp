@@ -39,6 +39,15 @@ void CondenseToWidth(QLabel* label, int width)
     label->resize(TextWidth(font, label->text()), label->height());
 }
 
+// The style shades the inside of a group box a little darker than the window
+// face; the labels leave that shade showing instead of painting bands of the
+// window colour over it.
+void ShowGroupShadeBehindLabels(QGroupBox* group)
+{
+    for (QLabel* label : group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        label->setAutoFillBackground(false);
+}
+
 }  // namespace
 
 TPomoc::TPomoc()
@@ -50,6 +59,7 @@ TPomoc::TPomoc()
     for (const TControlRow& row : PomocLayout())
         if (row.kind == ckLabel && row.font.family)
             CondenseToWidth(Control<QLabel>(row.name), Scaled(row.width));
+    ShowGroupShadeBehindLabels(Info);
 }
 
 void TPomoc::BindControls()

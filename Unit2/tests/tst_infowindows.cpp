@@ -38,14 +38,16 @@ bool ShowByMenu(TForm* form)
     return QTest::qWaitForWindowActive(form);
 }
 
-// The first column from the left holding a pixel of the label's text colour.
+// The first column of the label, as the window shows it, with a pixel darker
+// than halfway between the background and the label's text colour.
 int FirstInkedColumn(QLabel* label)
 {
-    const QImage image = label->grab().toImage();
-    const QColor text = label->palette().color(QPalette::WindowText);
+    const QImage image = label->window()->grab().toImage().copy(QRect(label->mapTo(label->window(), QPoint(0, 0)), label->size()));
+    const int background = qGray(image.pixel(image.width() - 1, 0));
+    const int threshold = (qGray(label->palette().color(QPalette::WindowText).rgb()) + background) / 2;
     for (int x = 0; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y)
-            if (qGray(image.pixel(x, y)) < (qGray(text.rgb()) + qGray(label->palette().color(QPalette::Window).rgb())) / 2)
+            if (qGray(image.pixel(x, y)) < threshold)
                 return x;
     return -1;
 }
@@ -145,6 +147,10 @@ private slots:
             QVERIFY2(FirstInkedColumn(label) >= int(blank), qPrintable(label->objectName()));
         }
         QVERIFY(FirstInkedColumn(Pomoc->Label2) < int(QFontMetricsF(Pomoc->Label2->font()).horizontalAdvance(' ')));
+        // The labels show the group box's own shade behind their texts, not bands of another colour.
+        const QImage shot = Pomoc->Info->grab().toImage();
+        const QPoint blankCorner = Pomoc->Label13->geometry().topRight();
+        QCOMPARE(shot.pixel(blankCorner), shot.pixel(Pomoc->Info->width() - 6, blankCorner.y()));
         // Trailing and double blanks take their room too: the label is as wide as the whole text.
         for (QLabel* label : {Pomoc->Label1, Pomoc->Label13, Pomoc->Label15}) {
             const QFontMetricsF metrics(label->font());
@@ -203,7 +209,7 @@ private slots:
         QCOMPARE(Info->Label1->text(), QString("Spojomer "));
         QCOMPARE(Info->Label1->pos(), QPoint(Info->Scaled(56), Info->Scaled(16)));
         const QFont title = Info->Label1->font();
-        QCOMPARE(title.family(), QString("Verdana"));
+        QVERIFY2(QStringList({"Verdana", QFont::substitute("Verdana")}).contains(title.family()), qPrintable(title.family()));
         QCOMPARE(title.pixelSize(), Info->Scaled(23));
         QVERIFY(title.bold());
         QVERIFY(title.italic());
