@@ -52,7 +52,7 @@ TForm::TForm(const TFormSpec& spec)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     ActivationOrder().append(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if ((old && old->window() == this) || (now && now->window() == this))
             UpdateDefaultFrame();
     });
@@ -60,6 +60,8 @@ TForm::TForm(const TFormSpec& spec)
 
 TForm::~TForm()
 {
+    // The controls are destroyed after this, and the focus leaving them must not reach this window any more.
+    disconnect(focusWatch_);
     ActivationOrder().removeAll(this);
 }
 

@@ -137,6 +137,7 @@ private:
     QSize centredOuterSize_;
     QPointer<QPushButton> defaultButton_;
     QList<QWidget*> tabStops_;
+    QMetaObject::Connection focusWatch_;
 };
 
 // Show a window (see TForm::ShowWindow).
