@@ -56,8 +56,9 @@ QWidget* CreateLabel(const TControlRow& row, QWidget* parent)
     label->setMargin(0);
     label->setIndent(0);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Not transparent: a label paints its own background, its parent's colour unless it has one.
-    label->setAutoFillBackground(true);
+    // A label with a colour of its own paints it behind its text (ApplyColors);
+    // one without shows its parent's colour, which it leaves showing through,
+    // so that the shade the style gives the inside of a group box stays whole.
     return label;
 }
 

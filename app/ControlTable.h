@@ -6,8 +6,9 @@
 #include "Fonts.h"
 
 // The kinds of control a layout table can declare.
-//   ckLabel        QLabel: one line, sized to its text, painting its own background,
-//                  "&" shown as it is; takes no focus.
+//   ckLabel        QLabel: one line, sized to its text, "&" shown as it is; paints its
+//                  own background colour if the row gives one, else shows its parent's;
+//                  takes no focus.
 //   ckEdit         TEdit (QLineEdit): background colour, border, read-only, font colour.
 //   ckRadioButton  QRadioButton: the radio buttons of one parent form one group.
 //   ckButton       QPushButton with a caption.
@@ -31,7 +32,7 @@ struct TControlRow {
     const char* picture = nullptr;         // ckImage: resource path
     TFontSpec font = {};                   // no family: inherited from the parent
     TColorValue fontColor = clDefault;
-    TColorValue color = clDefault;         // background; labels default to their parent's colour
+    TColorValue color = clDefault;         // background; without one a control shows its parent's colour
     TEditBorder border = ebSunken;         // ckEdit
     bool readOnly = false;                 // ckEdit
     bool checked = false;                  // ckRadioButton selected at creation

@@ -126,6 +126,13 @@ private slots:
         QCOMPARE(edit->font().pixelSize(), Scaled(11, scale));
         QVERIFY(!edit->font().bold());
 
+        // A label without a colour of its own leaves the group box's shade showing.
+        form.ShowWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage group = form.Control<QGroupBox>("GroupBox1")->grab().toImage();
+        const QRect inGroup = groupLabel->geometry();
+        QCOMPARE(group.pixelColor(inGroup.right() - 1, inGroup.bottom()), group.pixelColor(inGroup.right() + 3, inGroup.bottom()));
+
         // A label is sized to its text, blanks included, shows "&" as it is and paints its own colour.
         auto* label = form.Control<QLabel>("Label1");
         QCOMPARE(label->text(), QString(" A&B  dvojitá "));
