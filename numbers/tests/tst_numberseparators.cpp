@@ -8,8 +8,9 @@
 #include "numbers/Exceptions.h"
 #include "numbers/SeparatorSetting.h"
 
+#include <QProcess>
+
 #include <clocale>
-#include <cstdlib>
 #include <locale.h>
 #include <optional>
 
@@ -34,15 +35,29 @@ private:
 
 namespace {
 
-const char* const kVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
-
-// Sets an environment variable, or removes it for a null text.
-void SetVariable(const char* name, const QByteArray& value)
+// What a fresh process with the given locale variables (a null text: unset)
+// reads at start-up, as printed by separators_probe.
+QStringList ProbeSeparators(const QByteArray& lcAll, const QByteArray& lcNumeric, const QByteArray& lang)
 {
-    if (value.isNull())
-        unsetenv(name);
-    else
-        setenv(name, value.constData(), 1);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const std::pair<const char*, const QByteArray*> variables[] = {
+        {"LC_ALL", &lcAll}, {"LC_NUMERIC", &lcNumeric}, {"LANG", &lang}};
+    for (const auto& [name, value] : variables) {
+        environment.remove(QLatin1String(name));
+        if (!value->isNull())
+            environment.insert(QLatin1String(name), QString::fromUtf8(*value));
+    }
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(SEPARATORS_PROBE), {});
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return {};
+    return QString::fromLatin1(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString Hex(const QByteArray& bytes)
+{
+    return bytes.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(bytes.toHex());
 }
 
 bool LocaleInstalled(const char* name)
@@ -67,14 +82,10 @@ void NumberSeparatorsTest::initTestCase()
 void NumberSeparatorsTest::init()
 {
     saved_ = NumberSeparators();
-    for (const char* name : kVariables)
-        unsetenv(name);
 }
 
 void NumberSeparatorsTest::cleanup()
 {
-    for (const char* name : kVariables)
-        unsetenv(name);
     std::setlocale(LC_ALL, "C");
     NumberSeparators() = saved_;
 }
@@ -118,34 +129,28 @@ void NumberSeparatorsTest::fromEnvironment()
     QFETCH(QByteArray, decimalMark);
     QFETCH(QByteArray, groupMark);
 
-    // Something other than the expected result, so that a stale record shows.
-    NumberSeparators() = Separators("#", "#");
-    SetVariable("LC_ALL", lcAll);
-    SetVariable("LC_NUMERIC", lcNumeric);
-    SetVariable("LANG", lang);
-    LoadNumberSeparators();
-
-    QCOMPARE(QByteArray::fromStdString(NumberSeparators().DecimalMark), decimalMark);
-    QCOMPARE(QByteArray::fromStdString(NumberSeparators().GroupMark), groupMark);
+    const QStringList printed = ProbeSeparators(lcAll, lcNumeric, lang);
+    QCOMPARE(printed.size(), 4);
+    QCOMPARE(printed[0], Hex(decimalMark));
+    QCOMPARE(printed[1], Hex(groupMark));
 }
 
 void NumberSeparatorsTest::processLocaleUntouched()
 {
-    std::setlocale(LC_ALL, "C");
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    LoadNumberSeparators();
-    QCOMPARE(NumberSeparators().DecimalMark, std::string(","));
-    QCOMPARE(std::string(std::setlocale(LC_NUMERIC, nullptr)), std::string("C"));
-    QCOMPARE(std::string(std::localeconv()->decimal_point), std::string("."));
-    QVERIFY(uselocale(static_cast<locale_t>(nullptr)) == LC_GLOBAL_LOCALE);
+    // Reading a comma locale's separators neither sets the process-wide C
+    // locale nor switches the thread to a locale of its own.
+    const QStringList printed = ProbeSeparators("de_DE.UTF-8", {}, {});
+    QCOMPARE(printed.size(), 4);
+    QCOMPARE(printed[0], Hex(","));
+    QCOMPARE(printed[2], QStringLiteral("C"));
+    QCOMPARE(printed[3], QStringLiteral("global"));
 }
 
 void NumberSeparatorsTest::conversionsIgnoreTheProcessLocale()
 {
     // The C locale now says comma (as the GUI toolkit would set it at start-up);
     // the record says point.
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    QVERIFY(std::setlocale(LC_ALL, "") != nullptr);
+    QVERIFY(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr);
     QCOMPARE(std::string(std::localeconv()->decimal_point), std::string(","));
     NumberSeparators() = Separators(".", ",");
 
@@ -156,8 +161,7 @@ void NumberSeparatorsTest::conversionsIgnoreTheProcessLocale()
     QCOMPARE(FormatGrouped(1234.5L, 3), std::string("1,234.500"));
 
     // And the other way round under a point locale.
-    setenv("LC_ALL", "en_US.UTF-8", 1);
-    QVERIFY(std::setlocale(LC_ALL, "") != nullptr);
+    QVERIFY(std::setlocale(LC_ALL, "en_US.UTF-8") != nullptr);
     NumberSeparators() = Separators(",", kNarrowNoBreakSpace);
     QCOMPARE(ParseNumber("2,5").Value(), 2.5L);
     QVERIFY_THROWS_EXCEPTION(EConvertError, ParseNumber("2.5"));
