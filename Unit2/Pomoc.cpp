@@ -5,10 +5,12 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QList>
 
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 TPomoc* Pomoc = nullptr;
 
@@ -24,19 +26,38 @@ int TextWidth(const QFont& font, const QString& text)
 
 // The face that stands in for the window font is wider at 12 pixels regular
 // than the one the text was laid out for, so the long lines would run out of
-// the group box and into their neighbours. Such a label keeps its font's
-// height and is condensed to the width its text was laid out for.
-void CondenseToWidth(QLabel* label, int width)
+// the group box and into their neighbours. The labels that set their own font
+// keep its height and are condensed, all by one common stretch, to the widths
+// their texts were laid out for: the text reads evenly, and the condensed face
+// is loaded once rather than once per label.
+void CondenseToWidths(const QList<std::pair<QLabel*, int>>& labels)
 {
-    if (label->width() <= width)
+    int stretch = 100;
+    for (const auto& [label, width] : labels)
+        if (label->width() > width)
+            stretch = std::min(stretch, int(100.0 * width / label->width()));
+    if (stretch == 100)
         return;
-    QFont font = label->font();
-    int stretch = std::max(NarrowestStretch, int(100.0 * width / label->width()));
-    font.setStretch(stretch);
-    while (TextWidth(font, label->text()) > width && stretch > NarrowestStretch)
-        font.setStretch(--stretch);
-    label->setFont(font);
-    label->resize(TextWidth(font, label->text()), label->height());
+    stretch = std::max(NarrowestStretch, stretch);
+
+    const auto fits = [&labels](int candidate) {
+        for (const auto& [label, width] : labels) {
+            QFont font = label->font();
+            font.setStretch(candidate);
+            if (TextWidth(font, label->text()) > width)
+                return false;
+        }
+        return true;
+    };
+    while (stretch > NarrowestStretch && !fits(stretch))
+        --stretch;
+
+    for (const auto& [label, width] : labels) {
+        QFont font = label->font();
+        font.setStretch(stretch);
+        label->setFont(font);
+        label->resize(TextWidth(font, label->text()), label->height());
+    }
 }
 
 // The style shades the inside of a group box a little darker than the window
@@ -56,9 +77,11 @@ TPomoc::TPomoc()
     BuildControls(PomocLayout());
     BindControls();
     // The two headings keep the group box's font as it is.
+    QList<std::pair<QLabel*, int>> ownFont;
     for (const TControlRow& row : PomocLayout())
         if (row.kind == ckLabel && row.font.family)
-            CondenseToWidth(Control<QLabel>(row.name), Scaled(row.width));
+            ownFont.append({Control<QLabel>(row.name), Scaled(row.width)});
+    CondenseToWidths(ownFont);
     ShowGroupShadeBehindLabels(Info);
 }
 
