@@ -21,12 +21,12 @@ double ScreenDpiFactor()
     return screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
 }
 
-QFont MakeFont(const TFontSpec& spec, int pixelHeight)
+QFont MakeFont(const TFontSpec& wanted, int pixelHeight)
 {
-    QFont font(QString::fromUtf8(spec.family));
+    QFont font(QString::fromUtf8(wanted.family));
     font.setPixelSize(std::max(1, pixelHeight));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     return font;
 }
 
@@ -37,7 +37,7 @@ QFont WindowFont()
     return MakeFont(fnWindow, int(std::lround(fnWindow.height * ScreenDpiFactor())));
 }
 
-QFont ControlFont(const TFontSpec& spec, double layoutScale)
+QFont ControlFont(const TFontSpec& wanted, double layoutScale)
 {
-    return MakeFont(spec, int(std::lround(spec.height * layoutScale)));
+    return MakeFont(wanted, int(std::lround(wanted.height * layoutScale)));
 }

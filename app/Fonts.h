@@ -25,4 +25,4 @@ void InstallFontSubstitutes();
 QFont WindowFont();
 
 // A control's own font: its character height multiplied by the layout scale, rounded.
-QFont ControlFont(const TFontSpec& spec, double layoutScale);
+QFont ControlFont(const TFontSpec& wanted, double layoutScale);

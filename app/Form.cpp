@@ -32,21 +32,21 @@ QList<TForm*>& ActivationOrder()
 
 }  // namespace
 
-TForm::TForm(const TFormSpec& spec)
-    : QMainWindow(nullptr, FlagsOf(spec.borderStyle)), client_(new QWidget(this)), mainWindow_(spec.mainWindow)
+TForm::TForm(const TFormSpec& properties)
+    : QMainWindow(nullptr, FlagsOf(properties.borderStyle)), client_(new QWidget(this)), mainWindow_(properties.mainWindow)
 {
-    setObjectName(QString::fromUtf8(spec.name));
+    setObjectName(QString::fromUtf8(properties.name));
     // Set on the window alone: the application has no display name, so nothing is appended.
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setWindowTitle(QString::fromUtf8(properties.caption));
     const QFont font = WindowFont();
     setFont(font);
     layoutScale_ = ::LayoutScale(font);
 
-    client_->setFixedSize(Scaled(spec.clientWidth), Scaled(spec.clientHeight));
+    client_->setFixedSize(Scaled(properties.clientWidth), Scaled(properties.clientHeight));
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (spec.windowIcon)
+    if (properties.windowIcon)
         setWindowIcon(WindowIcon());
     // Closing ends the program only through the main window (closeEvent).
     setAttribute(Qt::WA_QuitOnClose, false);

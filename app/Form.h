@@ -75,7 +75,7 @@ struct TFormSpec {
 
 class TForm : public QMainWindow {
 public:
-    explicit TForm(const TFormSpec& spec);
+    explicit TForm(const TFormSpec& properties);
     ~TForm() override;
 
     // Show a window: visible (centred on the desktop the first time), raised
