@@ -60,15 +60,6 @@ void CondenseToWidths(const QList<std::pair<QLabel*, int>>& labels)
     }
 }
 
-// The style shades the inside of a group box a little darker than the window
-// face; the labels leave that shade showing instead of painting bands of the
-// window colour over it.
-void ShowGroupShadeBehindLabels(QGroupBox* group)
-{
-    for (QLabel* label : group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        label->setAutoFillBackground(false);
-}
-
 }  // namespace
 
 TPomoc::TPomoc()
@@ -82,7 +73,6 @@ TPomoc::TPomoc()
         if (row.kind == ckLabel && row.font.family)
             ownFont.append({Control<QLabel>(row.name), Scaled(row.width)});
     CondenseToWidths(ownFont);
-    ShowGroupShadeBehindLabels(Info);
 }
 
 void TPomoc::BindControls()

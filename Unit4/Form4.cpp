@@ -61,15 +61,6 @@ Extended FromDecibels(Extended x)
     return PowerOf(Ten, x / Ten);
 }
 
-// The style shades the inside of a group box a little darker than the window
-// face; its labels leave that shade showing instead of painting a band of the
-// window colour over it.
-void ShowGroupShadeBehindLabels(QGroupBox* group)
-{
-    for (QLabel* label : group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        label->setAutoFillBackground(false);
-}
-
 }  // namespace
 
 TForm4::TForm4()
@@ -77,9 +68,6 @@ TForm4::TForm4()
 {
     BuildControls(Form4Layout());
     BindControls();
-    ShowGroupShadeBehindLabels(GroupBox1);
-    ShowGroupShadeBehindLabels(GroupBox2);
-    ShowGroupShadeBehindLabels(GroupBox3);
 
     OnClick(Button1, this, &TForm4::Button1Click);
     OnClick(Button2, this, &TForm4::Button2Click);

@@ -42,15 +42,6 @@ Extended ReadPositive(const TEdit* field)
     return value;
 }
 
-// The style shades the inside of a group box a little darker than the window
-// face; its labels leave that shade showing instead of painting a band of the
-// window colour over it.
-void ShowGroupShadeBehindLabels(QGroupBox* group)
-{
-    for (QLabel* label : group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        label->setAutoFillBackground(false);
-}
-
 }  // namespace
 
 TForm5::TForm5()
@@ -58,7 +49,6 @@ TForm5::TForm5()
 {
     BuildControls(Form5Layout());
     BindControls();
-    ShowGroupShadeBehindLabels(GroupBox1);
 
     OnClick(Button1, this, &TForm5::Button1Click);
 }
