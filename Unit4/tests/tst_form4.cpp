@@ -5,6 +5,7 @@
 #include "Unit4/Form4.h"
 
 #include "BoxAnswerer.h"
+#include "TestSeparators.h"
 
 #include "app/Application.h"
 #include "app/BitBtn.h"
@@ -29,19 +30,6 @@ std::pair<QString, QString> Split(const QString& assignment)
 {
     const qsizetype at = assignment.indexOf(u'=');
     return {assignment.left(at), assignment.mid(at + 1)};
-}
-
-// A text as it appears with the decimal point and a comma between groups,
-// from the same text written with a decimal comma and a space between groups.
-QString WithPointAndComma(QString text)
-{
-    for (QChar& c : text) {
-        if (c == u',')
-            c = u'.';
-        else if (c == u' ')
-            c = u',';
-    }
-    return text;
 }
 
 QStringList WithPointAndComma(const QStringList& assignments)
@@ -107,11 +95,6 @@ private:
         QTest::addRow("%s, point and comma", name) << button << given << expected << true;
     }
 
-    static void SetSeparators(bool pointAndComma)
-    {
-        NumberSeparators() = pointAndComma ? TNumberSeparators{".", ","} : TNumberSeparators{",", " "};
-    }
-
 private slots:
     void initTestCase()
     {
@@ -121,7 +104,7 @@ private slots:
 
     void init()
     {
-        SetSeparators(false);
+        UseSeparators(false);
         form_ = std::make_unique<TForm4>();
         form_->ShowWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -165,7 +148,7 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(bool, pointAndComma);
         if (pointAndComma) {
-            SetSeparators(true);
+            UseSeparators(true);
             given = TypedWithPoint(given);
             expected = WithPointAndComma(expected);
         }

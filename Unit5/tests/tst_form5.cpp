@@ -5,6 +5,7 @@
 #include "Unit5/Form5.h"
 
 #include "BoxAnswerer.h"
+#include "TestSeparators.h"
 
 #include "app/Application.h"
 #include "app/BitBtn.h"
@@ -25,19 +26,6 @@ namespace {
 const QString InputsMustBePositive = QStringLiteral("Vstpné parametre musia byť kladné čísla!");
 // The result fields start with this text, so that a write shows.
 const QString Untouched = QStringLiteral("–");
-
-// A result as it appears with the decimal point and a comma between groups,
-// from the same text written with a decimal comma and a space between groups.
-QString WithPointAndComma(QString text)
-{
-    for (QChar& c : text) {
-        if (c == u',')
-            c = u'.';
-        else if (c == u' ')
-            c = u',';
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -64,11 +52,6 @@ private:
 
     void Calculate() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
 
-    static void SetSeparators(bool pointAndComma)
-    {
-        NumberSeparators() = pointAndComma ? TNumberSeparators{".", ","} : TNumberSeparators{",", " "};
-    }
-
 private slots:
     void initTestCase()
     {
@@ -78,7 +61,7 @@ private slots:
 
     void init()
     {
-        SetSeparators(false);
+        UseSeparators(false);
         form_ = std::make_unique<TForm5>();
         form_->ShowWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -136,7 +119,7 @@ private slots:
         QFETCH(QString, bn);
         QFETCH(QString, bnMax);
         QFETCH(bool, pointAndComma);
-        SetSeparators(pointAndComma);
+        UseSeparators(pointAndComma);
         TBoxAnswerer boxes;
         Enter(l1, l2, f, n);
         Calculate();
