@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh fuzz
 source scripts/fuzz-common.sh
 
 fuzz_build_targets

@@ -1,19 +1,50 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Spojomer needs on Debian 12 (as root).
+# Installs on Debian 12 (as root) what the given purposes need:
+#   run      building and starting the program
+#   test     run, and building and running every test
+#   package  run, and building and checking the Debian package
+#   fuzz     run, and building the fuzz targets with clang and libFuzzer
+#   ci       all of the above, as .ci/run does
+# Without a purpose, all of them.
+#   bash scripts/install-deps.sh test package
 set -euo pipefail
 
-packages=(
+run=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     fonts-liberation fonts-dejavu-core fontconfig
+    qt6-translations-l10n
+)
+test=(
     locales
-    clang libclang-rt-14-dev llvm
-    dpkg-dev file desktop-file-utils
     xvfb xauth x11-utils libx11-dev time
+    desktop-file-utils
+)
+package=(
+    dpkg-dev file desktop-file-utils lintian appstream
+    xvfb xauth libx11-dev
+)
+fuzz=(
+    clang libclang-rt-14-dev llvm
 )
 
+purposes=("$@")
+((${#purposes[@]})) || purposes=(ci)
+packages=("${run[@]}")
+locales_needed=0
+for purpose in "${purposes[@]}"; do
+    case $purpose in
+        run) ;;
+        test) packages+=("${test[@]}"); locales_needed=1 ;;
+        package) packages+=("${package[@]}") ;;
+        fuzz) packages+=("${fuzz[@]}") ;;
+        ci) packages+=("${test[@]}" "${package[@]}" "${fuzz[@]}"); locales_needed=1 ;;
+        *) echo "install-deps: unknown purpose '$purpose' (run, test, package, fuzz, ci)" >&2; exit 2 ;;
+    esac
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
@@ -22,7 +53,8 @@ if ((${#missing[@]})); then
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests read separators from real locales.
+# The tests read separators and Qt's translations through real locales.
+((locales_needed)) || exit 0
 wanted=(sk_SK.UTF-8 de_DE.UTF-8 en_US.UTF-8)
 have=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
 need_gen=0

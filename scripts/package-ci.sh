@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks its menu entry and icons, installs it
-# with apt (as root; otherwise unpacks it into a scratch prefix), starts the
-# installed program the way its menu entry does under Xvfb until the main
-# window appears, closes that window (exit code 0 wanted) and removes the
-# package again.
+# Builds the Debian package, checks it with lintian and its AppStream
+# metadata with appstreamcli (an error or a warning of either fails), checks
+# its menu entry, icons and manual pages, installs it with apt (as root;
+# otherwise unpacks it into a scratch prefix), starts the installed program
+# the way its menu entry does under Xvfb until the main window appears,
+# closes that window (exit code 0 wanted) and removes the package again.
 #   BUILD_DIR=...  where to build (default: build if it exists, else build-package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh package
 
 app_id=sk.spojomer.Spojomer
 if [[ -n ${BUILD_DIR:-} ]]; then
@@ -38,9 +39,13 @@ debs=("$build"/spojomer_*_amd64.deb)
 deb=${debs[0]}
 dpkg-deb --info "$deb"
 depends=$(dpkg-deb --field "$deb" Depends)
-for wanted in libqt6widgets6 libqt6svg6 libc6 fonts-liberation fonts-dejavu-core; do
+for wanted in libqt6widgets6 libqt6svg6 libc6 fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
     [[ ", $depends," == *", $wanted"[\ ,]* ]] || fail "Depends lacks $wanted: $depends"
 done
+
+echo "== lintian"
+# Informational tags are shown but pass.
+lintian --display-info --fail-on error,warning "$deb" || fail "lintian reports an error or a warning"
 
 scratch=$(mktemp -d)
 installed_by_us=0
@@ -53,27 +58,39 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The package's own files, apart from whatever else the system holds.
+tree=$scratch/tree
+dpkg-deb -x "$deb" "$tree"
+
+echo "== AppStream metadata"
+appstreamcli validate --no-net "$tree/usr/share/metainfo/$app_id.metainfo.xml" \
+    || fail "appstreamcli reports an error or a warning in the metadata"
+appstreamcli validate-tree --no-net "$tree" \
+    || fail "appstreamcli reports an error or a warning in the package's files"
+
 if ((EUID == 0)); then
     echo "== Installing $(basename "$deb") with apt"
     dpkg-query -W -f='${Status}' spojomer 2>/dev/null | grep -q "install ok installed" || installed_by_us=1
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$deb"
     prefix=
 else
-    echo "== Not root: unpacking $(basename "$deb") into $scratch"
-    dpkg-deb -x "$deb" "$scratch"
-    prefix=$scratch
+    echo "== Not root: running the package's files from $tree"
+    prefix=$tree
 fi
 
 echo "== Installed files"
 entry=$prefix/usr/share/applications/$app_id.desktop
 desktop-file-validate "$entry"
 grep -qx "Icon=$app_id" "$entry" || fail "the menu entry names another icon"
-for side in 16 32; do
+for side in 16 22 24 32 48 64 128 256; do
     png=$prefix/usr/share/icons/hicolor/${side}x${side}/apps/$app_id.png
     file "$png" | grep -q "PNG image data, $side x $side," || fail "$png is not a ${side}x${side} PNG"
 done
 svg=$prefix/usr/share/icons/hicolor/scalable/apps/$app_id.svg
 cmp -s "$svg" res/program_icon.svg || fail "$svg is not the program icon"
+for page in man1/spojomer.1.gz sk/man1/spojomer.1.gz; do
+    [[ -f $prefix/usr/share/man/$page ]] || fail "no manual page $page"
+done
 
 # Start the program by the command of its menu entry, found on PATH.
 command=$(sed -n 's/^Exec=//p' "$entry")

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 
 sanitize=${SPOJOMER_SANITIZE:-OFF}
 if [[ $sanitize == ON ]]; then build=${BUILD_DIR:-build-sanitize}; else build=${BUILD_DIR:-build}; fi
