@@ -43,8 +43,9 @@
 //   - closing: the main window ends the program (exit code 0), any other
 //     window is only hidden;
 //   - keys: Enter presses the focused button, or else the default button
-//     (a bkOK TBitBtn); Escape closes nothing; the arrow keys move among the
-//     buttons and radio buttons of one parent in tab order; a button's access
+//     (a bkOK TBitBtn); Escape closes nothing; the arrow keys on a button or
+//     radio button move to the next control of the same parent in tab order
+//     (selecting a radio button only when coming from its group); a button's access
 //     key works with Alt and, while a button has the focus, alone; only the
 //     selected radio button of a group is a tab stop.
 

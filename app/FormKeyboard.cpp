@@ -1,4 +1,4 @@
-// The keyboard rules every window shares: Enter, the arrow keys among
+// The keyboard rules every window shares: Enter, the arrow keys from
 // buttons, access keys, and the frame of the button Enter would press.
 
 #include "Form.h"
@@ -86,16 +86,18 @@ bool TForm::PressAccessKey(const QString& letter)
     return false;
 }
 
-// To the next (or previous) button or radio button of the same parent in tab
-// order, wrapping around. A radio button that receives the focus this way
-// becomes the selected one.
+// To the next (or previous) control of the same parent that can take the
+// focus, in tab order, wrapping around. A radio button reached from another
+// radio button of its group becomes the selected one, as moving within a group
+// of options does; reached from any other control it only takes the focus, so
+// that no arrow key pressed on a button changes the sought quantity.
 bool TForm::MoveFocusByArrow(QAbstractButton* from, bool forward)
 {
-    QList<QAbstractButton*> ring;
+    QList<QWidget*> ring;
     for (QWidget* control : std::as_const(tabStops_)) {
-        auto* button = qobject_cast<QAbstractButton*>(control);
-        if (button && button->parentWidget() == from->parentWidget() && button->isVisible() && button->isEnabled())
-            ring.append(button);
+        if (control->parentWidget() == from->parentWidget() && control->isVisible() && control->isEnabled()
+            && control->focusPolicy() != Qt::NoFocus)
+            ring.append(control);
     }
     if (!ring.contains(from)) {
         ring.clear();
@@ -107,9 +109,10 @@ bool TForm::MoveFocusByArrow(QAbstractButton* from, bool forward)
     const qsizetype at = ring.indexOf(from);
     if (count < 2 || at < 0)
         return true;
-    QAbstractButton* target = ring[(at + (forward ? 1 : count - 1)) % count];
+    QWidget* target = ring[(at + (forward ? 1 : count - 1)) % count];
     target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (auto* radio = qobject_cast<QRadioButton*>(target); radio && radio->autoExclusive())
+    auto* radio = qobject_cast<QRadioButton*>(target);
+    if (radio && radio->autoExclusive() && qobject_cast<QRadioButton*>(from))
         radio->setChecked(true);
     return true;
 }

@@ -250,6 +250,24 @@ private slots:
         QCOMPARE(Edit("Edit4")->text(), QString());
     }
 
+    void arrowKeysFromOkPassTheRadioButtonsBy()
+    {
+        auto* ok = form->findChild<QPushButton*>("BitBtn1");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), Edit("Edit11"));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), form->RadioButton4);
+        QVERIFY(form->RadioButton2->isChecked());
+        form->RadioButton1->setFocus();
+        QTest::keyClick(form->RadioButton1, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), Edit("Edit10"));
+        QVERIFY(form->RadioButton2->isChecked());
+        QCOMPARE(Edit("Edit1")->text(), QString("5"));
+        QCOMPARE(Edit("Edit8")->text(), QString("-57"));
+    }
+
     void solvedGainFeedsTheNextModeAfterAnotherRadioButton()
     {
         TBoxAnswerer answerer;

@@ -309,19 +309,25 @@ private slots:
         QCOMPARE(FocusSequence(*form, 2), QStringList({"RadioButton3", "BitBtn1"}));
     }
 
-    void arrowKeysMoveAmongButtonsOfOneParent()
+    void arrowKeysMoveAmongControlsOfOneParent()
     {
         auto form = Shown<TCalculatorForm>();
+        // Within the group box, in tab order, edit fields included, wrapping
+        // around; the Close button has another parent.
         form->Control<QPushButton>("Button1")->setFocus();
-        // Edit1 between them is skipped; the Close button has another parent.
-        QCOMPARE(FocusSequence(*form, 3, Qt::Key_Down), QStringList({"Button2", "Button1", "Button2"}));
-        QCOMPARE(FocusSequence(*form, 1, Qt::Key_Left), QStringList({"Button1"}));
+        QCOMPARE(FocusSequence(*form, 1, Qt::Key_Down), QStringList({"Edit1"}));
+        form->Control<QPushButton>("Button2")->setFocus();
+        QCOMPARE(FocusSequence(*form, 2, Qt::Key_Right), QStringList({"Button1", "Edit1"}));
+        form->Control<QPushButton>("Button1")->setFocus();
+        QCOMPARE(FocusSequence(*form, 2, Qt::Key_Left), QStringList({"Button2", "Edit1"}));
+        form->Control<QPushButton>("Button1")->setFocus();
         QCOMPARE(FocusSequence(*form, 1, Qt::Key_Up), QStringList({"Button2"}));
     }
 
-    void arrowKeySelectsTheRadioButtonItMovesTo()
+    void arrowKeySelectsARadioButtonOnlyFromItsGroup()
     {
         auto form = Shown<TDefaultButtonForm>();
+        auto* first = form->Control<QRadioButton>("RadioButton1");
         auto* second = form->Control<QRadioButton>("RadioButton2");
         auto* third = form->Control<QRadioButton>("RadioButton3");
         QSignalSpy thirdToggled(third, &QRadioButton::toggled);
@@ -330,9 +336,17 @@ private slots:
         QVERIFY(third->isChecked());
         QVERIFY(!second->isChecked());
         QCOMPARE(thirdToggled.count(), 1);
-        // On, past the OK button and the edit field's other kind, round to the first radio button.
-        QCOMPARE(FocusSequence(*form, 2, Qt::Key_Right), QStringList({"BitBtn1", "RadioButton1"}));
-        QVERIFY(form->Control<QRadioButton>("RadioButton1")->isChecked());
+        QCOMPARE(FocusSequence(*form, 2, Qt::Key_Right), QStringList({"BitBtn1", "Edit2"}));
+
+        // From the OK button onto a radio button: the focus moves, the selection stays.
+        first->click();
+        form->Control<TBitBtn>("BitBtn1")->setFocus();
+        QCOMPARE(FocusSequence(*form, 1, Qt::Key_Up), QStringList({"RadioButton3"}));
+        QVERIFY(first->isChecked());
+        QVERIFY(!third->isChecked());
+        first->setFocus();
+        QCOMPARE(FocusSequence(*form, 1, Qt::Key_Left), QStringList({"Edit1"}));
+        QVERIFY(first->isChecked());
     }
 
     void enterPressesTheFocusedOrTheDefaultButton()
