@@ -1,8 +1,8 @@
 #include "LinkSolver.h"
 
-#include "../numbers/Arithmetic.h"
-#include "../numbers/Exceptions.h"
-#include "../numbers/NumberText.h"
+#include "numbers/Arithmetic.h"
+#include "numbers/Exceptions.h"
+#include "numbers/NumberText.h"
 
 #include <numbers>
 #include <string>

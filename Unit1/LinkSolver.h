@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../numbers/Extended.h"
+#include "numbers/Extended.h"
 
 #include <string>
 

@@ -44,8 +44,8 @@ measure() {
          "$(printf '%s\n' "${rss[@]}" | median)"
 }
 
-read -r bare_ms bare_kib < <(measure "$build/app/benchmark/bare_window")
-read -r prog_ms prog_kib < <(measure "$build/app/benchmark/spojomer_startup_probe")
+read -r bare_ms bare_kib < <(measure "$build/program/benchmark/bare_window")
+read -r prog_ms prog_kib < <(measure "$build/program/benchmark/spojomer_startup_probe")
 
 echo "platform $platform, $runs runs each, medians"
 printf '%-22s %10s %14s\n' "" "first paint" "peak memory"

@@ -99,9 +99,9 @@ program=$(PATH="$prefix/usr/bin:$PATH" command -v "$command") || fail "$command 
 [[ $program == "$prefix/usr/bin/spojomer" ]] || fail "$command resolves to $program, not the installed program"
 
 echo "== Running $program under Xvfb"
-closer=$build/app/tests/x11_close_window
+closer=$build/program/tests/x11_close_window
 [[ -x $closer ]] || fail "$closer was not built"
-timeout 180 app/tests/smoke_test.sh "$program" "$closer" \
+timeout 180 program/tests/smoke_test.sh "$program" "$closer" \
     || fail "the installed program did not show its main window or did not end with code 0"
 
 echo "package-ci: all checks passed"

@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh run
 cmake -S . -B build -G Ninja
 cmake --build build --parallel "$(nproc)" --target spojomer
-exec build/app/spojomer
+exec build/program/spojomer

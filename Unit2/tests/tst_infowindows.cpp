@@ -2,6 +2,7 @@
 // the dialog frame, the focus on the Close button and the ways of closing them.
 
 #include "app/Application.h"
+#include "program/Startup.h"
 #include "app/Form.h"
 #include "app/Pictures.h"
 

@@ -7,7 +7,7 @@
 // box has shown a conversion failure's own message, and a secondary window
 // shown again holds the texts it had when it was closed.
 
-#include "app/Application.h"
+#include "program/Startup.h"
 #include "app/Form.h"
 
 #include "Unit1/Form1.h"

@@ -3,7 +3,7 @@
 
 #include "FirstPaint.h"
 
-#include "app/Application.h"
+#include "program/Startup.h"
 #include "Unit1/Form1.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // them, and the end of the program when the main window closes.
 
 #include "app/Application.h"
+#include "program/Startup.h"
 #include "app/Form.h"
 #include "app/Pictures.h"
 

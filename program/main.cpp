@@ -1,4 +1,4 @@
-#include "app/Application.h"
+#include "program/Startup.h"
 
 int main(int argc, char** argv)
 {
