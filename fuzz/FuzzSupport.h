@@ -6,25 +6,38 @@
 #include "numbers/NumberText.h"
 
 #include <cfenv>
+#include <concepts>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-// The four separator pairs, chosen by one input byte: Slovak with a plain
-// blank and with U+202F as it comes from the C library, the point pair, and
-// a comma with no grouping.
+// The separator pairs, chosen by one input byte: Slovak with a plain blank
+// and with U+202F as it comes from the C library, the point pair, a comma with
+// no grouping, a comma with U+00A0, the Swiss point with U+2019, and the
+// multi-byte decimal marks U+066B (Arabic) and U+00B7 (middle dot), the
+// latter with U+00A0, whose first byte it shares.
+inline constexpr int kSeparatorPairs = 8;
+
 inline TNumberSeparators SeparatorPair(unsigned char choice)
 {
-    switch (choice % 4) {
+    switch (choice % kSeparatorPairs) {
     case 0:
         return {",", " "};
     case 1:
         return {",", "\xE2\x80\xAF"};
     case 2:
         return {".", ","};
-    default:
+    case 3:
         return {",", ""};
+    case 4:
+        return {",", "\xC2\xA0"};
+    case 5:
+        return {".", "\xE2\x80\x99"};
+    case 6:
+        return {"\xD9\xAB", "\xE2\x80\x99"};
+    default:
+        return {"\xC2\xB7", "\xC2\xA0"};
     }
 }
 
@@ -57,6 +70,16 @@ inline void Require(bool holds, const char* property, const std::string& details
 {
     if (!holds)
         Fail(property, details);
+}
+
+// The same with details that are put together only when the property breaks,
+// for checks that run on every input.
+template <typename Details>
+    requires std::invocable<Details&>
+inline void Require(bool holds, const char* property, Details&& details)
+{
+    if (!holds)
+        Fail(property, details());
 }
 
 // A decimal text of a long double with the 21 digits that tell it apart

@@ -2,6 +2,11 @@
 // the rest is the field text.
 //
 // Checked for every input:
+//  - the text is accepted exactly when it follows the number syntax and its
+//    digits and value fit the extended range (NumberSyntax.h): a text of the
+//    syntax that is refused and a text outside it that is accepted both break
+//    the target; only texts within a part in 10^16 of the largest number are
+//    left to either answer;
 //  - the text either gives a finite number or raises EConvertError with the
 //    message "'<text>' is not a valid floating point value"; nothing else
 //    leaves ParseNumber;
@@ -26,6 +31,7 @@
 //      differ from g's conversion in the last bits; only (A) holds for them.
 
 #include "FuzzSupport.h"
+#include "NumberSyntax.h"
 
 #include "numbers/Arithmetic.h"
 #include "numbers/Exceptions.h"
@@ -131,7 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     long double v = 0.0L;
-    if (!Parse(text, separators, v))
+    const bool accepted = Parse(text, separators, v);
+    const Verdict expected = ExpectedVerdict(text, separators.DecimalMark);
+    if (expected != Verdict::Either)
+        Require(accepted == (expected == Verdict::Number),
+                accepted ? "a text outside the number syntax or range is refused"
+                         : "a text of the number syntax within the range is accepted",
+                [&] { return "'" + Printable(text) + "' with the mark '" + Printable(separators.DecimalMark) + "'"; });
+    if (!accepted)
         return 0;
     Require(std::isfinite(v), "an accepted text gives a finite number", Printable(text) + " -> " + Exact(v));
 
