@@ -41,6 +41,17 @@ inline TNumberSeparators SeparatorPair(unsigned char choice)
     }
 }
 
+// AddressSanitizer keeps freed memory in quarantine to catch a use after
+// free; a run of these targets frees a few kilobytes, so 16 MB still spans
+// thousands of runs, while the default 256 MB made every allocation touch a
+// fresh page (a fifth of the solver target's time went to page faults).
+// Defined here, not inline: each target is one translation unit, and the
+// sanitizer runtime only sees a strong definition.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+
 // The text with every byte outside printable ASCII written as \xNN.
 inline std::string Printable(const std::string& text)
 {

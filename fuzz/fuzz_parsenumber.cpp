@@ -110,14 +110,16 @@ bool Parse(const std::string& text, const TNumberSeparators& separators, long do
         accepted = true;
     } catch (const EConvertError& failure) {
         Require(failure.Message() == "'" + text + "' is not a valid floating point value",
-                "EConvertError carries its exact message", Printable(text) + " -> " + Printable(failure.Message()));
+                "EConvertError carries its exact message",
+                [&] { return Printable(text) + " -> " + Printable(failure.Message()); });
     } catch (const Exception& failure) {
         Fail("only EConvertError leaves ParseNumber", Printable(text) + " -> " + Printable(failure.Message()));
     } catch (...) {
         Fail("only EConvertError leaves ParseNumber", Printable(text) + " -> a foreign exception");
     }
-    Require(CurrentFloatControl() == before, "ParseNumber restores the floating-point controls", Printable(text));
-    Require(PendingFlags() == 0, "ParseNumber leaves no flag pending", Printable(text));
+    Require(CurrentFloatControl() == before, "ParseNumber restores the floating-point controls",
+            [&] { return Printable(text); });
+    Require(PendingFlags() == 0, "ParseNumber leaves no flag pending", [&] { return Printable(text); });
     return accepted;
 }
 
@@ -146,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 [&] { return "'" + Printable(text) + "' with the mark '" + Printable(separators.DecimalMark) + "'"; });
     if (!accepted)
         return 0;
-    Require(std::isfinite(v), "an accepted text gives a finite number", Printable(text) + " -> " + Exact(v));
+    Require(std::isfinite(v), "an accepted text gives a finite number",
+            [&] { return Printable(text) + " -> " + Exact(v); });
 
     const std::string general = FormatGeneral(v, separators);
     const int kind = std::fpclassify(v);
@@ -155,13 +158,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     long double readBack = 0.0L;
     Require(Parse(general, separators, readBack), "(A) the general form of an accepted number reads back",
-            Printable(text) + " -> " + Printable(general));
+            [&] { return Printable(text) + " -> " + Printable(general); });
     const std::string again = FormatGeneral(readBack, separators);
-    Require(again == general, "(A) the general form reads back to a value that formats the same",
-            Printable(text) + " -> " + Printable(general) + " -> " + Exact(readBack) + " -> " + Printable(again));
+    Require(again == general, "(A) the general form reads back to a value that formats the same", [&] {
+        return Printable(text) + " -> " + Printable(general) + " -> " + Exact(readBack) + " -> " + Printable(again);
+    });
 
     if (IsExact(MakeUpOf(text, separators.DecimalMark)) && IsExact(MakeUpOf(general, separators.DecimalMark)))
         Require(readBack == v, "(B) an exact text of at most 15 digits reads back unchanged through FormatGeneral",
-                Printable(text) + " = " + Exact(v) + " -> " + Printable(general) + " -> " + Exact(readBack));
+                [&] { return Printable(text) + " = " + Exact(v) + " -> " + Printable(general) + " -> " + Exact(readBack); });
     return 0;
 }

@@ -25,7 +25,8 @@ fuzz_run() {
     [[ -f fuzz/$target.dict ]] && dict=(-dict="fuzz/$target.dict")
 
     local rc=0
-    "$fuzz_build/fuzz_$target" "$@" "${dict[@]}" -timeout=10 -print_final_stats=1 \
+    # Inputs up to 64 kB: long enough for more digits than the extended range holds.
+    "$fuzz_build/fuzz_$target" "$@" "${dict[@]}" -max_len=65536 -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$findings/" "$work" "fuzz/corpus/$target" >"$log" 2>&1 || rc=$?
 
     local executions found
