@@ -1,0 +1,186 @@
+#include "CommandLine.h"
+
+#include "ExitCodes.h"
+#include "Utf8.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+std::string Where(int index)
+{
+    return "(argument " + std::to_string(index) + ")";
+}
+
+[[noreturn]] void Refuse(const std::string& message)
+{
+    throw EdgeError(ExitUsage, message);
+}
+
+std::string SeekableNames()
+{
+    std::string names;
+    for (const Quantity& quantity : Quantities()) {
+        if (!quantity.SoughtAs)
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += quantity.Name;
+    }
+    return names;
+}
+
+TSolveMode SoughtMode(std::string_view name, int index)
+{
+    const Quantity* quantity = FindQuantity(name);
+    if (quantity == nullptr)
+        Refuse("--find: unknown quantity " + Quoted(name) + " " + Where(index) + "; it is one of " + SeekableNames());
+    if (!quantity->SoughtAs)
+        Refuse("--find: " + std::string(quantity->Name) + " cannot be sought " + Where(index) + "; it is one of " +
+               SeekableNames());
+    return *quantity->SoughtAs;
+}
+
+// Where each option was given, to name both places of a repeated one.
+class Seen {
+public:
+    void Mark(std::string_view option, int index)
+    {
+        for (const auto& [name, at] : entries_)
+            if (name == option)
+                Refuse(std::string(option) + " is given twice (arguments " + std::to_string(at) + " and " +
+                       std::to_string(index) + ")");
+        entries_.emplace_back(std::string(option), index);
+    }
+    int At(std::string_view option) const
+    {
+        for (const auto& [name, at] : entries_)
+            if (name == option)
+                return at;
+        return 0;
+    }
+
+private:
+    std::vector<std::pair<std::string, int>> entries_;
+};
+
+}  // namespace
+
+Settings ParseCommandLine(int argc, const char* const* argv)
+{
+    Settings settings;
+    Seen seen;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument == "-h" || argument == "--help") {
+            settings.Help = true;
+            continue;
+        }
+        if (argument.size() < 3 || argument.substr(0, 2) != "--")
+            Refuse("unexpected argument " + Quoted(argument) + " " + Where(index) +
+                   "; quantities are given as options, a table of links with --csv FILE");
+
+        const std::size_t equals = argument.find('=');
+        const std::string option(argument.substr(0, equals));
+        std::optional<std::string> inlineValue;
+        if (equals != std::string_view::npos)
+            inlineValue = std::string(argument.substr(equals + 1));
+
+        const bool isSwitch = option == "--json" || option == "--version";
+        const Quantity* quantity = FindQuantity(std::string_view(option).substr(2));
+        const bool takesValue = quantity != nullptr || option == "--find" || option == "--csv" ||
+                                option == "--decimal-mark" || option == "--group-mark" ||
+                                option == "--field-separator";
+        if (!isSwitch && !takesValue)
+            Refuse("unknown option " + Quoted(option) + " " + Where(index) + "; see --help");
+        seen.Mark(option, index);
+
+        if (isSwitch) {
+            if (inlineValue)
+                Refuse("option " + option + " takes no value " + Where(index));
+            (option == "--json" ? settings.Json : settings.Version) = true;
+            continue;
+        }
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (index + 1 < argc) {
+            // The next argument is the value, whatever it looks like: a
+            // received power of -57 dBm is "-57".
+            value = argv[++index];
+        } else {
+            Refuse("option " + option + " needs a value " + Where(index));
+        }
+
+        if (quantity != nullptr)
+            settings.Given[static_cast<std::size_t>(quantity - Quantities().data())] = value;
+        else if (option == "--find")
+            settings.Mode = SoughtMode(value, index);
+        else if (option == "--csv")
+            settings.CsvPath = value;
+        else if (option == "--decimal-mark")
+            settings.DecimalMark = value;
+        else if (option == "--group-mark")
+            settings.GroupMark = value;
+        else
+            settings.FieldSeparator = value;
+    }
+
+    if (settings.Help || settings.Version)
+        return settings;
+    const Quantity& sought = SoughtQuantity(settings.Mode);
+    if (const int at = seen.At("--" + std::string(sought.Name)))
+        Refuse("--" + std::string(sought.Name) + " " + Where(at) + " is the quantity sought and cannot be given" +
+               (seen.At("--find") ? "" : " (the distance is sought unless --find names another quantity)"));
+    if (settings.Json && settings.CsvPath)
+        Refuse("--json " + Where(seen.At("--json")) + " is for one link; --csv writes a table");
+    if (settings.FieldSeparator && !settings.CsvPath)
+        Refuse("--field-separator " + Where(seen.At("--field-separator")) + " applies only with --csv");
+    return settings;
+}
+
+std::string HelpText()
+{
+    std::string text =
+        "Usage: spojomer-solve [QUANTITY OPTIONS] [--find QUANTITY] [--json]\n"
+        "       spojomer-solve --csv FILE [--find QUANTITY] [QUANTITY OPTIONS]\n"
+        "\n"
+        "Solves a point-to-point radio link budget exactly as Spojomer's main window\n"
+        "does, and writes the sought quantity, the EIRP, the propagation loss and the\n"
+        "maximum radius of the first Fresnel zone in the same texts.\n"
+        "\n"
+        "Quantities (a quantity not given keeps the main window's initial text):\n";
+    for (const Quantity& quantity : Quantities()) {
+        std::string line = "  --" + std::string(quantity.Name) + " " + std::string(quantity.Unit);
+        line.resize(std::max<std::size_t>(line.size() + 1, 32), ' ');
+        line += std::string(quantity.Meaning) + " in " + std::string(quantity.Unit);
+        line += quantity.InitialText.empty() ? " (initially empty)"
+                                             : " (initially " + std::string(quantity.InitialText) + ")";
+        text += line + "\n";
+    }
+    text +=
+        "\n"
+        "  --find QUANTITY               the quantity sought: transmit-antenna-gain,\n"
+        "                                distance (the default), receive-antenna-gain\n"
+        "                                or received-power\n"
+        "  --json                        write the result of one link as JSON\n"
+        "  --csv FILE                    solve one link per row of a CSV table (FILE \"-\"\n"
+        "                                is standard input) and write the table with the\n"
+        "                                results and the messages added\n"
+        "  --decimal-mark CHAR           the decimal mark (default: the regional settings)\n"
+        "  --group-mark CHAR             the thousands separator, may be empty\n"
+        "                                (default: the regional settings)\n"
+        "  --field-separator CHAR        the CSV field separator (default: \";\" where the\n"
+        "                                decimal mark is \",\", \",\" otherwise)\n"
+        "  -h, --help                    show this help\n"
+        "  --version                     show the version\n"
+        "\n"
+        "Numbers are read and written with the decimal and thousands separators of the\n"
+        "regional settings (LC_ALL, LC_NUMERIC, LANG).\n"
+        "\n"
+        "Exit status: 0 every link solved; 1 some link brought up a message; 2 the\n"
+        "command line is not valid; 3 the input is not a readable table of links;\n"
+        "4 the output could not be written. See spojomer-solve(1).\n";
+    return text;
+}

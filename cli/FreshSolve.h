@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Quantities.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The texts of one link: for each quantity of Quantities(), in its order,
+// the text given for it, or nothing to keep the main window's initial text.
+using LinkTexts = std::array<std::optional<std::string>, 8>;
+
+// One result as the main window writes it, with the number behind the text.
+struct WrittenValue {
+    std::string Text;
+    long double Value = 0.0L;
+};
+
+// What one press of OK writes, and the messages it brings up.
+struct LinkSolution {
+    TSolveMode Mode = DefaultMode;
+    bool Solved = false;  // the four results below were written
+    WrittenValue Sought;  // the sought quantity, 3 decimals, grouped
+    WrittenValue Eirp;
+    bool EirpAboveLimit = false;  // the EIRP field turned red
+    WrittenValue PropagationLoss;
+    WrittenValue FirstZoneRadius;
+    // The information boxes' messages in their order, then the error box's
+    // message when a failure ended the solve.
+    std::vector<std::string> Messages;
+
+    // A link is in error when any box came up or nothing was written.
+    bool Failed() const { return !Solved || !Messages.empty(); }
+};
+
+// Solves one link as the program would right after its start: the window's
+// initial texts with the given ones put in, the sought field emptied by its
+// radio button, a fresh link state, one press of OK.
+LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode);
+
+// The error box's text of a failure message: a message whose last
+// character has a code above that of "." gets a full stop.
+std::string ErrorBoxText(const std::string& message);

@@ -1,0 +1,91 @@
+#include "OneLinkOutput.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+std::string JsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned char>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// The shortest decimal text that reads back as the same extended number;
+// independent of any locale.
+std::string JsonNumber(long double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string JsonValue(const WrittenValue& value, std::string_view unit)
+{
+    return "{\"text\": " + JsonString(value.Text) + ", \"value\": " + JsonNumber(value.Value) +
+           ", \"unit\": " + JsonString(unit) + "}";
+}
+
+std::string Line(std::string_view name, const WrittenValue& value, std::string_view unit)
+{
+    return std::string(name) + ": " + value.Text + " " + std::string(unit) + "\n";
+}
+
+}  // namespace
+
+std::string ResultLines(const LinkSolution& solution)
+{
+    if (!solution.Solved)
+        return {};
+    const Quantity& sought = SoughtQuantity(solution.Mode);
+    std::string eirp = Line("eirp", solution.Eirp, "dBm");
+    eirp.insert(eirp.size() - 1, solution.EirpAboveLimit ? " (above the 20 dBm limit)"
+                                                          : " (not above the 20 dBm limit)");
+    return Line(sought.Name, solution.Sought, sought.Unit) + eirp +
+           Line("propagation-loss", solution.PropagationLoss, "dB") +
+           Line("first-fresnel-radius", solution.FirstZoneRadius, "m");
+}
+
+std::string ResultJson(const LinkSolution& solution)
+{
+    const Quantity& sought = SoughtQuantity(solution.Mode);
+    std::string json = "{\n  \"find\": " + JsonString(sought.Name) + ",\n  \"solved\": ";
+    json += solution.Solved ? "true" : "false";
+    json += ",\n";
+    if (solution.Solved) {
+        json += "  " + JsonString(sought.Name) + ": " + JsonValue(solution.Sought, sought.Unit) + ",\n";
+        json += "  \"eirp\": " + JsonValue(solution.Eirp, "dBm") + ",\n";
+        json += "  \"eirp-above-limit\": ";
+        json += solution.EirpAboveLimit ? "true" : "false";
+        json += ",\n";
+        json += "  \"propagation-loss\": " + JsonValue(solution.PropagationLoss, "dB") + ",\n";
+        json += "  \"first-fresnel-radius\": " + JsonValue(solution.FirstZoneRadius, "m") + ",\n";
+    }
+    json += "  \"messages\": [";
+    for (std::size_t i = 0; i < solution.Messages.size(); ++i)
+        json += (i == 0 ? "" : ", ") + JsonString(solution.Messages[i]);
+    json += "]\n}\n";
+    return json;
+}

@@ -1,0 +1,42 @@
+#include "Quantities.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+// The initial texts are those of the main window's fields; the distance
+// field starts empty.
+constexpr std::array<Quantity, 8> kQuantities = {{
+    {"transmit-power", "Edit3", "dBm", "17", "transmit power", std::nullopt},
+    {"transmit-cable-loss", "Edit2", "dB", "2", "cable loss at the transmitting antenna", std::nullopt},
+    {"transmit-antenna-gain", "Edit1", "dBi", "5", "gain of the transmitting antenna", TSolveMode::smZiskVA},
+    {"distance", "Edit4", "m", "", "distance between the antennas", TSolveMode::smVzdialenost},
+    {"receive-antenna-gain", "Edit6", "dBi", "15", "gain of the receiving antenna", TSolveMode::smZiskPA},
+    {"receive-cable-loss", "Edit7", "dB", "2", "cable loss at the receiving antenna", std::nullopt},
+    {"received-power", "Edit8", "dBm", "-57", "received power", TSolveMode::smPrijimanyVykon},
+    {"frequency", "Edit9", "MHz", "2400", "frequency", std::nullopt},
+}};
+
+}  // namespace
+
+std::span<const Quantity> Quantities()
+{
+    return kQuantities;
+}
+
+const Quantity* FindQuantity(std::string_view name)
+{
+    for (const Quantity& quantity : kQuantities)
+        if (quantity.Name == name)
+            return &quantity;
+    return nullptr;
+}
+
+const Quantity& SoughtQuantity(TSolveMode mode)
+{
+    for (const Quantity& quantity : kQuantities)
+        if (quantity.SoughtAs == mode)
+            return quantity;
+    throw std::logic_error("a mode without its quantity");
+}
