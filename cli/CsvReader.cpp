@@ -6,8 +6,9 @@
 #include <cstring>
 #include <unistd.h>
 
-CsvReader::CsvReader(int fd, std::string source, char separator)
-    : fd_(fd), source_(std::move(source)), separator_(separator), buffer_(1 << 16)
+CsvReader::CsvReader(int fd, std::string source, char separator, std::FILE* flushBeforeWaiting)
+    : fd_(fd), source_(std::move(source)), separator_(separator), flushBeforeWaiting_(flushBeforeWaiting),
+      buffer_(1 << 16)
 {
 }
 
@@ -15,6 +16,8 @@ bool CsvReader::Fill()
 {
     if (atEnd_)
         return false;
+    if (flushBeforeWaiting_ != nullptr)
+        std::fflush(flushBeforeWaiting_);
     for (;;) {
         const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
         if (got > 0) {

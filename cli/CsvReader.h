@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ class CsvReader {
 public:
     static constexpr std::size_t MaxRecordBytes = 1 << 20;
 
-    // `source` names the input in error messages.
-    CsvReader(int fd, std::string source, char separator);
+    // `source` names the input in error messages. `flushBeforeWaiting`, when
+    // given, is flushed before every read from the input, so that what has
+    // been written goes out before the reader may have to wait.
+    CsvReader(int fd, std::string source, char separator, std::FILE* flushBeforeWaiting = nullptr);
 
     // The next non-empty record into `cells`; false at the end of the input.
     bool Next(std::vector<std::string>& cells);
@@ -36,6 +39,7 @@ private:
     int fd_;
     std::string source_;
     char separator_;
+    std::FILE* flushBeforeWaiting_;
     std::vector<char> buffer_;
     std::size_t position_ = 0;
     std::size_t end_ = 0;

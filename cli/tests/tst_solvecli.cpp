@@ -1,1 +1,366 @@
-int main(){}
+// spojomer-solve run as a user runs it: tables with good and bad rows, both
+// separator conventions, the errors at its edge with their exit codes, and
+// the output of one link as text and as JSON.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Exit codes, as the manual page lists them.
+constexpr int Solved = 0;
+constexpr int LinkFailed = 1;
+constexpr int Usage = 2;
+constexpr int Input = 3;
+
+// The program's messages, as the user reads them in the window's boxes.
+const QString TransmitPowerNotANumber = "Do políčoka pre Vysielací výkon musíte zadať číslo!";
+const QString FrequencyNotANumber = "Do políčoka pre frekvenciu musíte zadať kladné číslo!";
+const QString DistanceNotANumber = "Do políčoka pre vzdialenosť VA a VP musíte zadať kladné číslo!";
+const QString DistanceNotPositive = "Vzdialenosť musí byť kladné reálne číslo!";
+const QString ZeroDivide = "Floating point division by zero.";
+
+// The header the output adds to the input's columns.
+const QString ResultColumns = "eirp%1eirp-above-limit%1propagation-loss%1first-fresnel-radius%1messages";
+
+struct Run {
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+// Runs the program with the numeric settings of `locale` and the given input.
+Run Solve(const QStringList& arguments, const QByteArray& input = {}, const QString& locale = "sk_SK.UTF-8")
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LC_NUMERIC", "LANGUAGE"})
+        environment.remove(name);
+    environment.insert("LC_ALL", locale);
+    process.setProcessEnvironment(environment);
+    process.start(SOLVER_PROGRAM, arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Lines(const QStringList& lines)
+{
+    return lines.join('\n') + '\n';
+}
+
+}  // namespace
+
+class TestSolveCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void oneLinkFromTheInitialTexts()
+    {
+        const Run run = Solve({});
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.Out, Lines({"distance: 314,558 m", "eirp: 20 dBm (not above the 20 dBm limit)",
+                                 "propagation-loss: 90 dB", "first-fresnel-radius: 3,1352709993169 m"}));
+        QCOMPARE(run.ExitCode, Solved);
+    }
+
+    void oneLinkAsJson()
+    {
+        const Run run = Solve({"--find", "transmit-antenna-gain", "--distance", "1000", "--json"});
+        QCOMPARE(run.ExitCode, Solved);
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(run.Out.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json["find"].toString(), QString("transmit-antenna-gain"));
+        QCOMPARE(json["solved"].toBool(), true);
+        const QJsonObject gain = json["transmit-antenna-gain"].toObject();
+        QCOMPARE(gain["text"].toString(), QString("15,046"));
+        QCOMPARE(gain["unit"].toString(), QString("dBi"));
+        QVERIFY(qAbs(gain["value"].toDouble() - 15.045997020281) < 1e-9);
+        QCOMPARE(json["eirp"].toObject()["text"].toString(), QString("30,0459970202808"));
+        QCOMPARE(json["eirp-above-limit"].toBool(), true);
+        QCOMPARE(json["propagation-loss"].toObject()["value"].toDouble(), json["eirp"].toObject()["value"].toDouble() + 70);
+        QCOMPARE(json["first-fresnel-radius"].toObject()["text"].toString(), QString("5,59016994374947"));
+        QCOMPARE(json["messages"].toArray().size(), 0);
+    }
+
+    void oneLinkWithMessages()
+    {
+        // Not a number: its message, and the solve goes on with 0 dBm, so
+        // the loss is 73 dB in place of 90.
+        Run run = Solve({"--transmit-power", "abc"});
+        QCOMPARE(run.Err, Lines({TransmitPowerNotANumber}));
+        QCOMPARE(run.Out, Lines({"distance: 44,432 m", "eirp: 3 dBm (not above the 20 dBm limit)",
+                                 "propagation-loss: 73 dB", "first-fresnel-radius: 1,1783521141241 m"}));
+        QCOMPARE(run.ExitCode, LinkFailed);
+
+        // Sought received power without a distance: the distance field
+        // starts empty, so the window shows its message and writes nothing.
+        run = Solve({"--find", "received-power", "--json"});
+        QCOMPARE(run.ExitCode, LinkFailed);
+        const QJsonObject json = QJsonDocument::fromJson(run.Out.toUtf8()).object();
+        QCOMPARE(json["solved"].toBool(), false);
+        QVERIFY(!json.contains("received-power"));
+        QCOMPARE(json["messages"].toArray(), QJsonArray{DistanceNotANumber});
+        QCOMPARE(run.Err, QString());
+
+        // No frequency on a fresh start: its message, then the division by zero.
+        run = Solve({"--frequency", ""});
+        QCOMPARE(run.Out, QString());
+        QCOMPARE(run.Err, Lines({FrequencyNotANumber, ZeroDivide}));
+        QCOMPARE(run.ExitCode, LinkFailed);
+    }
+
+    void tableWithGoodAndBadRows()
+    {
+        const QByteArray input = "frequency;distance;transmit-power;received-power\n"
+                                 "2400;1000;17;\n"
+                                 "2400;1000;abc;\n"
+                                 "2400;-5;17;\n"
+                                 ";1000;17;\n"
+                                 "2400;;x;\n"
+                                 "\n"
+                                 "5800;\"1000,0\";\"17\";-40\n";
+        const Run run = Solve({"--csv", "-", "--find", "received-power"}, input);
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.Out, Lines({
+            "frequency;distance;transmit-power;received-power;" + ResultColumns.arg(';'),
+            "2400;1000;17;-67,046;20;no;100,045997020281;5,59016994374947;",
+            "2400;1000;abc;-84,046;3;no;100,045997020281;5,59016994374947;" + TransmitPowerNotANumber,
+            "2400;-5;17;;;;;;" + DistanceNotPositive,
+            ";1000;17;;;;;;" + FrequencyNotANumber + " " + ZeroDivide,
+            "2400;;x;;;;;;" + TransmitPowerNotANumber + " " + DistanceNotANumber,
+            "5800;1000,0;17;-74,710;20;no;107,710332057307;3,59597476114038;",
+        }));
+        QCOMPARE(run.ExitCode, LinkFailed);
+    }
+
+    void tableOfGoodRowsSucceeds()
+    {
+        const Run run = Solve({"--csv", "-"}, "distance\n\"\"\n\n");
+        QCOMPARE(run.Out, Lines({"distance;" + ResultColumns.arg(';'), "314,558;20;no;90;3,1352709993169;"}));
+        QCOMPARE(run.ExitCode, Solved);
+    }
+
+    void separatorConventions_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+
+        // A received power of -70 dBm gives 1405 m: a result with a thousands separator.
+        QTest::newRow("decimal comma: semicolons between cells, the locale's narrow blank between groups")
+            << "sk_SK.UTF-8" << QStringList{} << "received-power;distance;receive-cable-loss\n-70;;2,5\n"
+            << "received-power;distance;receive-cable-loss;" + ResultColumns.arg(';') + "\n" +
+                   "-70;1\u202F326,478;2,5;20;no;102,5;6,43835746182257;\n";
+        QTest::newRow("decimal comma, point between groups")
+            << "de_DE.UTF-8" << QStringList{} << "received-power;distance\n-70;\n"
+            << "received-power;distance;" + ResultColumns.arg(';') + "\n-70;1.405,077;20;no;103;6,62636089397397;\n";
+        QTest::newRow("decimal point: commas between cells, a grouped result quoted")
+            << "en_US.UTF-8" << QStringList{} << "received-power,distance,receive-cable-loss\n-70,,2.5\n"
+            << "received-power,distance,receive-cable-loss," + ResultColumns.arg(',') + "\n" +
+                   "-70,\"1,326.478\",2.5,20,no,102.5,6.43835746182257,\n";
+        QTest::newRow("marks and separator set by option")
+            << "sk_SK.UTF-8" << QStringList{"--decimal-mark", ".", "--group-mark", "", "--field-separator", "\t"}
+            << "received-power\tdistance\treceive-cable-loss\n-70\t\t2.5\n"
+            << "received-power\tdistance\treceive-cable-loss\t" + ResultColumns.arg('\t') + "\n" +
+                   "-70\t1326.478\t2.5\t20\tno\t102.5\t6.43835746182257\t\n";
+        QTest::newRow("a text with the other convention's mark is no number")
+            << "en_US.UTF-8" << QStringList{} << "received-power,distance,receive-cable-loss\n-70,,\"2,5\"\n"
+            << "received-power,distance,receive-cable-loss," + ResultColumns.arg(',') + "\n" +
+                   "-70,\"1,768.887\",\"2,5\",20,no,105,7.43489920790365,"
+                   "Do políčoka pre tlmenie kábla prijímacej antény musíte zadať číslo!\n";
+    }
+
+    void separatorConventions()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, options);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        const Run run = Solve(QStringList{"--csv", "-"} + options, input.toUtf8(), locale);
+        QCOMPARE(run.Err.section('\n', 0, 0), QString());
+        QCOMPARE(run.Out, output);
+    }
+
+    void quantitiesGivenAsOptionsFillTheColumnsTheHeaderLacks()
+    {
+        const Run run = Solve({"--csv", "-", "--frequency", "5800", "--find", "received-power"},
+                              "distance;received-power\n1000;\n");
+        QCOMPARE(run.Out.section('\n', 1, 1), QString("1000;-74,710;20;no;107,710332057307;3,59597476114038;"));
+    }
+
+    void rowsAreWrittenAsTheyAreRead()
+    {
+        QProcess process;
+        process.start(SOLVER_PROGRAM, {"--csv", "-", "--decimal-mark", ",", "--group-mark", ""});
+        QVERIFY(process.waitForStarted());
+        process.write("distance;frequency\n;2400\n");
+        QByteArray out;
+        QTRY_VERIFY((out += process.readAllStandardOutput()).count('\n') == 2);
+        QCOMPARE(out.split('\n').at(1), QByteArray("314,558;2400;20;no;90;3,1352709993169;"));
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), Solved);
+    }
+
+    void edgeErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("output");
+
+        const QString sought = "frequency;distance;" + ResultColumns.arg(';') + "\n";
+        const QStringList csv = {"--csv", "-"};
+        QTest::newRow("unknown option") << QStringList{"--distanc", "5"} << QByteArray() << Usage
+                                        << "unknown option '--distanc' (argument 1); see --help" << "";
+        QTest::newRow("missing value") << QStringList{"--find", "received-power", "--distance"} << QByteArray()
+                                       << Usage << "option --distance needs a value (argument 3)" << "";
+        QTest::newRow("value given to a switch")
+            << QStringList{"--json=yes"} << QByteArray() << Usage << "option --json takes no value (argument 1)" << "";
+        QTest::newRow("unknown quantity sought")
+            << QStringList{"--find=gain"} << QByteArray() << Usage
+            << "--find: unknown quantity 'gain' (argument 1); it is one of transmit-antenna-gain, distance, "
+               "receive-antenna-gain, received-power"
+            << "";
+        QTest::newRow("quantity that cannot be sought")
+            << QStringList{"--find", "frequency"} << QByteArray() << Usage
+            << "--find: frequency cannot be sought (argument 2); it is one of transmit-antenna-gain, distance, "
+               "receive-antenna-gain, received-power"
+            << "";
+        QTest::newRow("option given twice") << QStringList{"--frequency", "5800", "--frequency=2400"} << QByteArray()
+                                            << Usage << "--frequency is given twice (arguments 1 and 3)" << "";
+        QTest::newRow("sought quantity given")
+            << QStringList{"--distance", "10"} << QByteArray() << Usage
+            << "--distance (argument 1) is the quantity sought and cannot be given (the distance is sought unless "
+               "--find names another quantity)"
+            << "";
+        QTest::newRow("argument that is no option")
+            << QStringList{"links.csv"} << QByteArray() << Usage
+            << "unexpected argument 'links.csv' (argument 1); quantities are given as options, a table of links "
+               "with --csv FILE"
+            << "";
+        QTest::newRow("json for a table") << QStringList{"--csv", "-", "--json"} << QByteArray() << Usage
+                                          << "--json (argument 3) is for one link; --csv writes a table" << "";
+        QTest::newRow("decimal mark of two characters")
+            << QStringList{"--decimal-mark", ",,"} << QByteArray() << Usage
+            << "--decimal-mark ',,': one character is needed, other than a digit, a sign, E, e and a blank" << "";
+        QTest::newRow("field separator equal to the decimal mark")
+            << QStringList{"--csv", "-", "--field-separator", ","} << QByteArray("distance\n") << Usage
+            << "--field-separator ',': one ASCII character is needed, other than a quote, a line break and the "
+               "decimal mark"
+            << "";
+        QTest::newRow("decimal mark equal to the thousands separator")
+            << QStringList{"--decimal-mark", "\u202F"} << QByteArray() << Usage
+            << "the decimal mark and the thousands separator are both '\u202F'; give --group-mark as well" << "";
+
+        QTest::newRow("unknown quantity in the header")
+            << csv << QByteArray("frequency;distance;power\n") << Input
+            << "standard input, row 1, column 3: unknown quantity 'power' in the header; the columns are named "
+               "transmit-power, transmit-cable-loss, transmit-antenna-gain, distance, receive-antenna-gain, "
+               "receive-cable-loss, received-power, frequency"
+            << "";
+        QTest::newRow("column named twice")
+            << csv << QByteArray("distance;frequency; frequency\n") << Input
+            << "standard input, row 1, column 3: frequency names a column twice (columns 2 and 3)" << "";
+        QTest::newRow("header without the sought column")
+            << QStringList{"--csv", "-", "--find", "received-power"} << QByteArray("frequency;distance\n2400;1000\n")
+            << Input
+            << "standard input, row 1: the header has no column received-power for the quantity sought "
+               "(--find received-power) to be written into"
+            << "";
+        QTest::newRow("column given as an option too")
+            << QStringList{"--csv", "-", "--frequency", "5800"} << QByteArray("frequency;distance\n") << Input
+            << "standard input, row 1, column 1: frequency is a column of the header and given by --frequency as well"
+            << "";
+        QTest::newRow("row with a cell too few")
+            << csv << QByteArray("frequency;distance\n2400;\n2400\n2400;\n") << Input
+            << "standard input, row 3, column 2: the row has 1 cell where the header has 2 columns"
+            << sought + "2400;314,558;20;no;90;3,1352709993169;\n";
+        QTest::newRow("row with a cell too many")
+            << csv << QByteArray("frequency;distance\n\n2400;;\n") << Input
+            << "standard input, row 3, column 3: the row has 3 cells where the header has 2 columns" << sought;
+        QTest::newRow("invalid UTF-8 in a cell")
+            << csv << QByteArray("frequency;distance\n24\xC3\x28;\n") << Input
+            << "standard input, row 2, column 1: not valid UTF-8 (byte 3 of the cell)" << sought;
+        QTest::newRow("invalid UTF-8 in the header")
+            << csv << QByteArray("frequency;dist\xFF\n") << Input
+            << "standard input, row 1, column 2: not valid UTF-8 (byte 5 of the cell)" << "";
+        QTest::newRow("quoted cell not closed")
+            << csv << QByteArray("frequency;distance\n\"2400;\n") << Input
+            << "standard input, row 2, column 1: a quoted cell is not closed at the end of the input" << sought;
+        QTest::newRow("text after a closing quote")
+            << csv << QByteArray("frequency;distance\n\"24\"00;\n") << Input
+            << "standard input, row 2, column 1: text after the closing quote of a quoted cell" << sought;
+        QTest::newRow("empty input") << csv << QByteArray() << Input
+                                     << "standard input is empty; a header naming the quantities is expected" << "";
+        QTest::newRow("empty lines only") << csv << QByteArray("\n\r\n\n") << Input
+                                          << "standard input is empty; a header naming the quantities is expected"
+                                          << "";
+        QTest::newRow("file that does not exist")
+            << QStringList{"--csv", "/nonexistent/links.csv"} << QByteArray() << Input
+            << "cannot read '/nonexistent/links.csv': No such file or directory" << "";
+        QTest::newRow("folder instead of a file") << QStringList{"--csv", "/"} << QByteArray() << Input
+                                                  << "cannot read '/': Is a directory" << "";
+    }
+
+    void edgeErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        QFETCH(QString, output);
+        const Run run = Solve(arguments, input);
+        QCOMPARE(run.Err, "spojomer-solve: " + error + "\n");
+        QCOMPARE(run.Out, output);
+        QCOMPARE(run.ExitCode, exitCode);
+    }
+
+    void tableFromAFile()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath("links.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // As a spreadsheet saves it: a byte order mark and CRLF line ends.
+        file.write("\xEF\xBB\xBF" "distance;frequency\r\n;5800\r\n");
+        file.close();
+        const Run run = Solve({"--csv", file.fileName()});
+        QCOMPARE(run.Out, Lines({"distance;frequency;" + ResultColumns.arg(';'),
+                                 "130,162;5800;20;no;90;1,29735351695872;"}));
+        QCOMPARE(run.ExitCode, Solved);
+
+        // A file that cannot be read by this user.
+        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        if (QFile(file.fileName()).open(QIODevice::ReadOnly))
+            QSKIP("running as root: every file can be read");
+        const Run refused = Solve({"--csv", file.fileName()});
+        QCOMPARE(refused.Err, "spojomer-solve: cannot read '" + file.fileName() + "': Permission denied\n");
+        QCOMPARE(refused.ExitCode, Input);
+    }
+
+    void helpNamesEveryQuantityWithItsUnit()
+    {
+        const Run run = Solve({"--help"});
+        QCOMPARE(run.ExitCode, Solved);
+        for (const char* option :
+             {"--transmit-power dBm", "--transmit-cable-loss dB", "--transmit-antenna-gain dBi", "--distance m",
+              "--receive-antenna-gain dBi", "--receive-cable-loss dB", "--received-power dBm", "--frequency MHz"})
+            QVERIFY2(run.Out.contains(option), qPrintable(option));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSolveCli)
+#include "tst_solvecli.moc"
