@@ -29,10 +29,12 @@ bool IsOneCharacter(std::string_view text)
     return characters == 1;
 }
 
-// A mark that could be taken for part of a number.
-bool ClashesWithNumbers(std::string_view mark)
+// A mark that could be taken for part of a number; a blank, which numbers
+// may have around them, only as the thousands separator.
+bool ClashesWithNumbers(std::string_view mark, bool blankAllowed)
 {
-    return mark.size() == 1 && std::string_view("0123456789+-Ee ").find(mark[0]) != std::string_view::npos;
+    const std::string_view taken = blankAllowed ? "0123456789+-Ee" : "0123456789+-Ee ";
+    return mark.size() == 1 && taken.find(mark[0]) != std::string_view::npos;
 }
 
 // Puts the marks given as options into the process's separators and gives
@@ -41,14 +43,14 @@ char ApplySeparators(const Settings& settings)
 {
     TNumberSeparators& separators = NumberSeparators();
     if (settings.DecimalMark) {
-        if (!IsOneCharacter(*settings.DecimalMark) || ClashesWithNumbers(*settings.DecimalMark))
+        if (!IsOneCharacter(*settings.DecimalMark) || ClashesWithNumbers(*settings.DecimalMark, false))
             throw EdgeError(ExitUsage, "--decimal-mark " + Quoted(*settings.DecimalMark) +
                                            ": one character is needed, other than a digit, a sign, E, e and a blank");
         separators.DecimalMark = *settings.DecimalMark;
     }
     if (settings.GroupMark) {
         if ((!settings.GroupMark->empty() && !IsOneCharacter(*settings.GroupMark)) ||
-            ClashesWithNumbers(*settings.GroupMark))
+            ClashesWithNumbers(*settings.GroupMark, true))
             throw EdgeError(ExitUsage, "--group-mark " + Quoted(*settings.GroupMark) +
                                            ": one character or none is needed, other than a digit, a sign, E and e");
         separators.GroupMark = *settings.GroupMark;
