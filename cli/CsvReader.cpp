@@ -6,9 +6,10 @@
 #include <cstring>
 #include <unistd.h>
 
-CsvReader::CsvReader(int fd, std::string source, char separator, std::FILE* flushBeforeWaiting)
+CsvReader::CsvReader(int fd, std::string source, char separator, std::FILE* flushBeforeWaiting,
+                     std::size_t readBytes)
     : fd_(fd), source_(std::move(source)), separator_(separator), flushBeforeWaiting_(flushBeforeWaiting),
-      buffer_(1 << 16)
+      buffer_(readBytes)
 {
 }
 

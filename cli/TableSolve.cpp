@@ -39,7 +39,7 @@ std::string AllNames()
 class Table {
 public:
     Table(const TableSource& source, TSolveMode mode, const LinkTexts& defaults, std::FILE* out)
-        : reader_(source.Fd, source.Name, source.Separator, out), separator_(source.Separator), mode_(mode),
+        : reader_(source.Fd, source.Name, source.Separator, out, source.ReadBytes), separator_(source.Separator), mode_(mode),
           texts_(defaults), out_(out)
     {
     }

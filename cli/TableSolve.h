@@ -11,6 +11,7 @@ struct TableSource {
     int Fd = 0;
     std::string Name;  // for error messages, e.g. "links.csv" or "standard input"
     char Separator = ',';
+    std::size_t ReadBytes = 1 << 16;  // the most one read from Fd takes
 };
 
 // Solves one link per row of a CSV table and writes the table with the

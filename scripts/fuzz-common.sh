@@ -1,9 +1,9 @@
 # Shared by fuzz-ci.sh and fuzz-long.sh (sourced): builds the fuzz targets
 # with clang and runs one of them over its seed corpus.
 #   FUZZ_BUILD_DIR   where to build and keep working corpora and findings (default build-fuzz)
-#   FUZZ_TARGETS     which targets to run (default: parsenumber formats solvelink)
+#   FUZZ_TARGETS     which targets to run (default: parsenumber formats solvelink csvtable)
 
-read -r -a fuzz_targets <<<"${FUZZ_TARGETS:-parsenumber formats solvelink}"
+read -r -a fuzz_targets <<<"${FUZZ_TARGETS:-parsenumber formats solvelink csvtable}"
 fuzz_build=${FUZZ_BUILD_DIR:-build-fuzz}
 
 fuzz_build_targets() {

@@ -88,7 +88,7 @@ for side in 16 22 24 32 48 64 128 256; do
 done
 svg=$prefix/usr/share/icons/hicolor/scalable/apps/$app_id.svg
 cmp -s "$svg" res/program_icon.svg || fail "$svg is not the program icon"
-for page in man1/spojomer.1.gz sk/man1/spojomer.1.gz; do
+for page in man1/spojomer.1.gz sk/man1/spojomer.1.gz man1/spojomer-solve.1.gz; do
     [[ -f $prefix/usr/share/man/$page ]] || fail "no manual page $page"
 done
 
@@ -97,6 +97,11 @@ command=$(sed -n 's/^Exec=//p' "$entry")
 [[ $command == spojomer ]] || fail "unexpected Exec= line in the menu entry: $command"
 program=$(PATH="$prefix/usr/bin:$PATH" command -v "$command") || fail "$command is not on PATH"
 [[ $program == "$prefix/usr/bin/spojomer" ]] || fail "$command resolves to $program, not the installed program"
+
+echo "== Running the installed spojomer-solve"
+solved=$(LC_ALL=C.UTF-8 "$prefix/usr/bin/spojomer-solve" --find received-power --distance 1000) \
+    || fail "spojomer-solve did not solve the initial texts over 1000 m"
+[[ $solved == "received-power: -67.046 dBm"* ]] || fail "unexpected result of spojomer-solve: $solved"
 
 echo "== Running $program under Xvfb"
 closer=$build/program/tests/x11_close_window

@@ -1,0 +1,208 @@
+// The CSV table of spojomer-solve: its reader and the solving and writing of
+// its rows, on any bytes. The first byte of the input picks the separator
+// pair (SeparatorPair), the field separator, the quantity sought and how many
+// bytes one read of the input takes (1 to 8, so that cells and line ends
+// straddle the reads); the rest is the table.
+//
+// Checked for every input, against a plain reading of the same bytes:
+//  - the table ends with ExitSolved or ExitLinkFailed, or with an EdgeError
+//    of ExitInput whose message is one line naming the input;
+//  - the output is whole lines only: the header (the input's column names
+//    with the result columns added) and then one line per record read, each
+//    with the input's cells in the columns not sought, and as many cells as
+//    the header;
+//  - a table read to its end has one output line per record, and it ends
+//    with ExitLinkFailed exactly when some line carries a message or no
+//    results;
+//  - afterwards the fault policy is in force and no fault flag is pending.
+
+#include "FuzzSupport.h"
+
+#include "cli/CsvReader.h"
+#include "cli/Quantities.h"
+#include "cli/TableSolve.h"
+#include "numbers/Arithmetic.h"
+#include "numbers/FloatEnvironment.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Records = std::vector<std::vector<std::string>>;
+
+// The table's records as the format describes them, read in one piece; the
+// records up to the first broken one, and whether one is broken.
+struct PlainReading {
+    Records Rows;
+    bool Broken = false;
+};
+
+PlainReading ReadPlainly(const std::string& text, char separator)
+{
+    PlainReading reading;
+    std::size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    const auto endOfCell = [&](std::size_t at) {
+        return at == text.size() || text[at] == separator || text[at] == '\n' || text[at] == '\r';
+    };
+    while (i < text.size()) {
+        std::vector<std::string> cells;
+        bool quoted = false;
+        for (;;) {
+            std::string cell;
+            if (text[i] == '"') {
+                quoted = true;
+                ++i;
+                for (;;) {
+                    if (i == text.size()) {
+                        reading.Broken = true;
+                        return reading;
+                    }
+                    if (text[i] == '"' && (i + 1 == text.size() || text[i + 1] != '"'))
+                        break;
+                    if (text[i] == '"')
+                        ++i;
+                    cell += text[i++];
+                }
+                ++i;
+                if (!endOfCell(i)) {
+                    reading.Broken = true;
+                    return reading;
+                }
+            } else {
+                while (!endOfCell(i))
+                    cell += text[i++];
+            }
+            cells.push_back(cell);
+            if (i < text.size() && text[i] == separator) {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        // One line end: CR, LF or CRLF.
+        const bool carriageReturn = i < text.size() && text[i] == '\r';
+        if (carriageReturn)
+            ++i;
+        if (i < text.size() && text[i] == '\n')
+            ++i;
+        if (!(cells.size() == 1 && cells[0].empty() && !quoted))
+            reading.Rows.push_back(cells);
+    }
+    return reading;
+}
+
+// An in-memory file descriptor holding the bytes, read from its start.
+int MemoryFile(const std::string& bytes)
+{
+    const int fd = memfd_create("table", MFD_CLOEXEC);
+    if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        lseek(fd, 0, SEEK_SET) != 0)
+        Fail("the table can be put into a memory file", "memfd");
+    return fd;
+}
+
+constexpr std::size_t kResultColumns = 5;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    ResetArithmetic();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const unsigned char choice = data[0];
+    NumberSeparators() = SeparatorPair(choice);
+    static const char kFieldSeparators[] = {';', ',', '\t', '|'};
+    const char separator = kFieldSeparators[(choice >> 2) % 4];
+    if (NumberSeparators().DecimalMark == std::string(1, separator))
+        return 0;  // refused on the command line
+    const auto mode = static_cast<TSolveMode>((choice >> 4) % 4);
+    const std::string table(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    TableSource source;
+    source.Fd = MemoryFile(table);
+    source.Name = "table";
+    source.Separator = separator;
+    source.ReadBytes = 1 + (choice >> 6) * 2 + (size % 2);
+
+    char* written = nullptr;
+    std::size_t writtenSize = 0;
+    std::FILE* out = open_memstream(&written, &writtenSize);
+    std::optional<ExitCode> ending;
+    std::string error;
+    try {
+        ending = SolveTable(source, mode, LinkTexts{}, out);
+    } catch (const EdgeError& e) {
+        Require(e.Code() == ExitInput, "a table fails only as an input error", e.what());
+        error = e.what();
+        Require(error.rfind("table", 0) == 0 && error.find('\n') == std::string::npos,
+                "an input error is one line naming the input", Printable(error));
+    } catch (const std::exception& e) {
+        Fail("only EdgeError leaves a table", e.what());
+    }
+    std::fclose(out);
+    close(source.Fd);
+    const std::string output(written, writtenSize);
+    std::free(written);
+    Require((CurrentFloatControl().X87 & 0x0F3F) == 0x033F && std::fetestexcept(kFaultFlags) == 0,
+            "the fault policy is in force after a table", Printable(error));
+
+    Require(output.empty() || output.back() == '\n', "the output is whole lines", Printable(output));
+    const PlainReading input = ReadPlainly(table, separator);
+    const PlainReading lines = ReadPlainly(output, separator);
+    Require(!lines.Broken, "the output reads back as a table", Printable(output));
+    if (ending)
+        Require(!input.Broken && !input.Rows.empty(), "a table read to its end is well-formed", Printable(table));
+    if (lines.Rows.empty()) {
+        Require(!ending, "a table read to its end writes its header", Printable(table));
+        return 0;
+    }
+
+    const std::vector<std::string>& header = input.Rows.at(0);
+    const std::size_t width = header.size();
+    Require(lines.Rows[0].size() == width + kResultColumns, "the header gains the result columns", Printable(output));
+    std::size_t soughtColumn = width;
+    for (std::size_t column = 0; column < width; ++column) {
+        const Quantity* quantity = FindQuantity(lines.Rows[0][column]);
+        std::string_view name = header[column];
+        name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+        name.remove_suffix(name.size() - std::min(name.find_last_not_of(' ') + 1, name.size()));
+        Require(quantity != nullptr && name == quantity->Name, "the header names the input's quantities",
+                Printable(output));
+        if (quantity->SoughtAs == mode)
+            soughtColumn = column;
+    }
+    Require(soughtColumn < width, "a written header holds the sought column", Printable(output));
+
+    const std::size_t rows = lines.Rows.size() - 1;
+    Require(rows < input.Rows.size(), "no more lines than records", Printable(output));
+    if (ending)
+        Require(rows == input.Rows.size() - 1, "a table read to its end has a line per record", Printable(output));
+    bool anyFailed = false;
+    for (std::size_t row = 1; row <= rows; ++row) {
+        const std::vector<std::string>& line = lines.Rows[row];
+        Require(line.size() == width + kResultColumns, "every line has the header's cells", Printable(output));
+        for (std::size_t column = 0; column < width; ++column)
+            if (column != soughtColumn)
+                Require(line[column] == input.Rows[row][column], "a line keeps the input's cells", Printable(output));
+        anyFailed = anyFailed || line[soughtColumn].empty() || !line.back().empty();
+    }
+    if (ending)
+        Require((*ending == ExitLinkFailed) == anyFailed, "the exit code says whether a row failed",
+                Printable(output));
+    return 0;
+}
