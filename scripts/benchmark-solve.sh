@@ -2,7 +2,9 @@
 # Throughput benchmark of spojomer-solve (not run by the tests): solves
 # generated CSV tables of 10^5 and 10^6 links on one core and prints rows per
 # second and peak memory for each, so that memory can be seen not to grow
-# with the number of rows (goal: at least 10^5 rows per second).
+# with the number of rows (goal: at least 10^5 rows per second). Rows per
+# second are given by the wall clock and by the processor time the solver
+# used, which a busy machine does not shrink.
 #   ROWS="100000 1000000"  table sizes (default)
 #   BUILD_DIR=...          where to build (default: build-benchmark, a release build)
 set -euo pipefail
@@ -28,17 +30,18 @@ generate() {
     }'
 }
 
-printf '%10s %14s %16s\n' rows rows/s "peak memory"
+printf '%10s %14s %18s %16s\n' rows "rows/s (wall)" "rows/s (processor)" "peak memory"
 for rows in "${sizes[@]}"; do
     table=$work/links.csv
     generate "$rows" >"$table"
     "$solver" --csv "$table" --find received-power >/dev/null 2>&1 || true  # warm the file cache
     start=$(date +%s%N)
-    LC_ALL=sk_SK.UTF-8 /usr/bin/time -f %M -o "$work/rss" taskset -c 0 \
+    LC_ALL=sk_SK.UTF-8 /usr/bin/time -f '%M %U %S' -o "$work/usage" taskset -c 0 \
         "$solver" --csv "$table" --find received-power >"$work/out.csv"
     end=$(date +%s%N)
     written=$(($(wc -l <"$work/out.csv") - 1))
     ((written == rows)) || { echo "benchmark-solve: $written rows written of $rows" >&2; exit 1; }
-    awk -v rows="$rows" -v ns=$((end - start)) -v kib="$(cat "$work/rss")" \
-        'BEGIN { printf "%10d %14.0f %12d KiB\n", rows, rows / (ns / 1e9), kib }'
+    read -r kib user system <"$work/usage"
+    awk -v rows="$rows" -v ns=$((end - start)) -v kib="$kib" -v user="$user" -v system="$system" \
+        'BEGIN { printf "%10d %14.0f %18.0f %12d KiB\n", rows, rows / (ns / 1e9), rows / (user + system), kib }'
 done
