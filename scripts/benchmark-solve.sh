@@ -42,6 +42,6 @@ for rows in "${sizes[@]}"; do
     written=$(($(wc -l <"$work/out.csv") - 1))
     ((written == rows)) || { echo "benchmark-solve: $written rows written of $rows" >&2; exit 1; }
     read -r kib user system <"$work/usage"
-    awk -v rows="$rows" -v ns=$((end - start)) -v kib="$kib" -v user="$user" -v system="$system" \
-        'BEGIN { printf "%10d %14.0f %18.0f %12d KiB\n", rows, rows / (ns / 1e9), rows / (user + system), kib }'
+    awk -v rows="$rows" -v ns=$((end - start)) -v kib="$kib" -v user="$user" -v sys="$system" \
+        'BEGIN { printf "%10d %14.0f %18.0f %12d KiB\n", rows, rows / (ns / 1e9), rows / (user + sys), kib }'
 done
