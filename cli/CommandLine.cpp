@@ -37,8 +37,7 @@ TSolveMode SoughtMode(std::string_view name, int index)
     if (quantity == nullptr)
         Refuse("--find: unknown quantity " + Quoted(name) + " " + Where(index) + "; it is one of " + SeekableNames());
     if (!quantity->SoughtAs)
-        Refuse("--find: " + std::string(quantity->Name) + " cannot be sought " + Where(index) + "; it is one of " +
-               SeekableNames());
+        Refuse("--find: " + std::string(quantity->Name) + " cannot be sought " + Where(index) + "; it is one of " + SeekableNames());
     return *quantity->SoughtAs;
 }
 
@@ -49,8 +48,7 @@ public:
     {
         for (const auto& [name, at] : entries_)
             if (name == option)
-                Refuse(std::string(option) + " is given twice (arguments " + std::to_string(at) + " and " +
-                       std::to_string(index) + ")");
+                Refuse(std::string(option) + " is given twice (arguments " + std::to_string(at) + " and " + std::to_string(index) + ")");
         entries_.emplace_back(std::string(option), index);
     }
     int At(std::string_view option) const
@@ -89,9 +87,8 @@ Settings ParseCommandLine(int argc, const char* const* argv)
 
         const bool isSwitch = option == "--json" || option == "--version";
         const Quantity* quantity = FindQuantity(std::string_view(option).substr(2));
-        const bool takesValue = quantity != nullptr || option == "--find" || option == "--csv" ||
-                                option == "--decimal-mark" || option == "--group-mark" ||
-                                option == "--field-separator";
+        const bool takesValue = quantity != nullptr || option == "--find" || option == "--csv" || option == "--decimal-mark" ||
+                                option == "--group-mark" || option == "--field-separator";
         if (!isSwitch && !takesValue)
             Refuse("unknown option " + Quoted(option) + " " + Where(index) + "; see --help");
         seen.Mark(option, index);
@@ -142,45 +139,42 @@ Settings ParseCommandLine(int argc, const char* const* argv)
 
 std::string HelpText()
 {
-    std::string text =
-        "Usage: spojomer-solve [QUANTITY OPTIONS] [--find QUANTITY] [--json]\n"
-        "       spojomer-solve --csv FILE [--find QUANTITY] [QUANTITY OPTIONS]\n"
-        "\n"
-        "Solves a point-to-point radio link budget exactly as Spojomer's main window\n"
-        "does, and writes the sought quantity, the EIRP, the propagation loss and the\n"
-        "maximum radius of the first Fresnel zone in the same texts.\n"
-        "\n"
-        "Quantities (a quantity not given keeps the main window's initial text):\n";
+    std::string text = "Usage: spojomer-solve [QUANTITY OPTIONS] [--find QUANTITY] [--json]\n"
+                       "       spojomer-solve --csv FILE [--find QUANTITY] [QUANTITY OPTIONS]\n"
+                       "\n"
+                       "Solves a point-to-point radio link budget exactly as Spojomer's main window\n"
+                       "does, and writes the sought quantity, the EIRP, the propagation loss and the\n"
+                       "maximum radius of the first Fresnel zone in the same texts.\n"
+                       "\n"
+                       "Quantities (a quantity not given keeps the main window's initial text):\n";
     for (const Quantity& quantity : Quantities()) {
         std::string line = "  --" + std::string(quantity.Name) + " " + std::string(quantity.Unit);
         line.resize(std::max<std::size_t>(line.size() + 1, 32), ' ');
         line += std::string(quantity.Meaning) + " in " + std::string(quantity.Unit);
-        line += quantity.InitialText.empty() ? " (initially empty)"
-                                             : " (initially " + std::string(quantity.InitialText) + ")";
+        line += quantity.InitialText.empty() ? " (initially empty)" : " (initially " + std::string(quantity.InitialText) + ")";
         text += line + "\n";
     }
-    text +=
-        "\n"
-        "  --find QUANTITY               the quantity sought: transmit-antenna-gain,\n"
-        "                                distance (the default), receive-antenna-gain\n"
-        "                                or received-power\n"
-        "  --json                        write the result of one link as JSON\n"
-        "  --csv FILE                    solve one link per row of a CSV table (FILE \"-\"\n"
-        "                                is standard input) and write the table with the\n"
-        "                                results and the messages added\n"
-        "  --decimal-mark CHAR           the decimal mark (default: the regional settings)\n"
-        "  --group-mark CHAR             the thousands separator, may be empty\n"
-        "                                (default: the regional settings)\n"
-        "  --field-separator CHAR        the CSV field separator (default: \";\" where the\n"
-        "                                decimal mark is \",\", \",\" otherwise)\n"
-        "  -h, --help                    show this help\n"
-        "  --version                     show the version\n"
-        "\n"
-        "Numbers are read and written with the decimal and thousands separators of the\n"
-        "regional settings (LC_ALL, LC_NUMERIC, LANG).\n"
-        "\n"
-        "Exit status: 0 every link solved; 1 some link brought up a message; 2 the\n"
-        "command line is not valid; 3 the input is not a readable table of links;\n"
-        "4 the output could not be written. See spojomer-solve(1).\n";
+    text += "\n"
+            "  --find QUANTITY               the quantity sought: transmit-antenna-gain,\n"
+            "                                distance (the default), receive-antenna-gain\n"
+            "                                or received-power\n"
+            "  --json                        write the result of one link as JSON\n"
+            "  --csv FILE                    solve one link per row of a CSV table (FILE \"-\"\n"
+            "                                is standard input) and write the table with the\n"
+            "                                results and the messages added\n"
+            "  --decimal-mark CHAR           the decimal mark (default: the regional settings)\n"
+            "  --group-mark CHAR             the thousands separator, may be empty\n"
+            "                                (default: the regional settings)\n"
+            "  --field-separator CHAR        the CSV field separator (default: \";\" where the\n"
+            "                                decimal mark is \",\", \",\" otherwise)\n"
+            "  -h, --help                    show this help\n"
+            "  --version                     show the version\n"
+            "\n"
+            "Numbers are read and written with the decimal and thousands separators of the\n"
+            "regional settings (LC_ALL, LC_NUMERIC, LANG).\n"
+            "\n"
+            "Exit status: 0 every link solved; 1 some link brought up a message; 2 the\n"
+            "command line is not valid; 3 the input is not a readable table of links;\n"
+            "4 the output could not be written. See spojomer-solve(1).\n";
     return text;
 }

@@ -6,12 +6,9 @@
 #include <cstring>
 #include <unistd.h>
 
-CsvReader::CsvReader(int fd, std::string source, char separator, std::FILE* flushBeforeWaiting,
-                     std::size_t readBytes)
-    : fd_(fd), source_(std::move(source)), separator_(separator), flushBeforeWaiting_(flushBeforeWaiting),
-      buffer_(readBytes)
-{
-}
+CsvReader::CsvReader(int fd, std::string source, char separator, std::FILE* flushBeforeWaiting, std::size_t readBytes)
+    : fd_(fd), source_(std::move(source)), separator_(separator), flushBeforeWaiting_(flushBeforeWaiting), buffer_(readBytes)
+{}
 
 bool CsvReader::Fill()
 {
@@ -44,8 +41,7 @@ int CsvReader::Peek()
 
 void CsvReader::Fail(std::size_t column, const std::string& what) const
 {
-    throw EdgeError(ExitInput,
-                    source_ + ", row " + std::to_string(row_) + ", column " + std::to_string(column) + ": " + what);
+    throw EdgeError(ExitInput, source_ + ", row " + std::to_string(row_) + ", column " + std::to_string(column) + ": " + what);
 }
 
 bool CsvReader::Next(std::vector<std::string>& cells)

@@ -23,8 +23,7 @@ public:
     // given, is flushed before every read from the input, so that what has
     // been written goes out before the reader may have to wait. `readBytes`
     // is the most one read takes.
-    CsvReader(int fd, std::string source, char separator, std::FILE* flushBeforeWaiting = nullptr,
-              std::size_t readBytes = ReadBytes);
+    CsvReader(int fd, std::string source, char separator, std::FILE* flushBeforeWaiting = nullptr, std::size_t readBytes = ReadBytes);
 
     // The next non-empty record into `cells`; false at the end of the input.
     bool Next(std::vector<std::string>& cells);

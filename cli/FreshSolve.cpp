@@ -63,18 +63,10 @@ LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode)
 
     long double soughtValue = 0.0L;
     switch (mode) {
-    case TSolveMode::smZiskVA:
-        soughtValue = state.GVA.Value();
-        break;
-    case TSolveMode::smVzdialenost:
-        soughtValue = state.L.Value();
-        break;
-    case TSolveMode::smZiskPA:
-        soughtValue = state.GPA.Value();
-        break;
-    case TSolveMode::smPrijimanyVykon:
-        soughtValue = state.Pp.Value();
-        break;
+    case TSolveMode::smZiskVA: soughtValue = state.GVA.Value(); break;
+    case TSolveMode::smVzdialenost: soughtValue = state.L.Value(); break;
+    case TSolveMode::smZiskPA: soughtValue = state.GPA.Value(); break;
+    case TSolveMode::smPrijimanyVykon: soughtValue = state.Pp.Value(); break;
     }
     solution.Solved = true;
     solution.Sought = {fields.Texts[soughtField], soughtValue};

@@ -11,15 +11,9 @@ std::string JsonString(std::string_view text)
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escaped[8];
@@ -44,8 +38,7 @@ std::string JsonNumber(long double value)
 
 std::string JsonValue(const WrittenValue& value, std::string_view unit)
 {
-    return "{\"text\": " + JsonString(value.Text) + ", \"value\": " + JsonNumber(value.Value) +
-           ", \"unit\": " + JsonString(unit) + "}";
+    return "{\"text\": " + JsonString(value.Text) + ", \"value\": " + JsonNumber(value.Value) + ", \"unit\": " + JsonString(unit) + "}";
 }
 
 std::string Line(std::string_view name, const WrittenValue& value, std::string_view unit)
@@ -61,10 +54,8 @@ std::string ResultLines(const LinkSolution& solution)
         return {};
     const Quantity& sought = SoughtQuantity(solution.Mode);
     std::string eirp = Line("eirp", solution.Eirp, "dBm");
-    eirp.insert(eirp.size() - 1, solution.EirpAboveLimit ? " (above the 20 dBm limit)"
-                                                          : " (not above the 20 dBm limit)");
-    return Line(sought.Name, solution.Sought, sought.Unit) + eirp +
-           Line("propagation-loss", solution.PropagationLoss, "dB") +
+    eirp.insert(eirp.size() - 1, solution.EirpAboveLimit ? " (above the 20 dBm limit)" : " (not above the 20 dBm limit)");
+    return Line(sought.Name, solution.Sought, sought.Unit) + eirp + Line("propagation-loss", solution.PropagationLoss, "dB") +
            Line("first-fresnel-radius", solution.FirstZoneRadius, "m");
 }
 

@@ -9,11 +9,11 @@
 // The eight quantities of a link as the main window holds them, by the
 // names the command line and the CSV header use.
 struct Quantity {
-    std::string_view Name;         // option and column name, e.g. "transmit-power"
-    std::string_view Field;        // the main window's edit field the solver reads
-    std::string_view Unit;         // "dBm", "dB", "dBi", "m" or "MHz"
-    std::string_view InitialText;  // the field's text when the program starts
-    std::string_view Meaning;      // for --help
+    std::string_view Name;               // option and column name, e.g. "transmit-power"
+    std::string_view Field;              // the main window's edit field the solver reads
+    std::string_view Unit;               // "dBm", "dB", "dBi", "m" or "MHz"
+    std::string_view InitialText;        // the field's text when the program starts
+    std::string_view Meaning;            // for --help
     std::optional<TSolveMode> SoughtAs;  // set for the four quantities that can be sought
 };
 

@@ -49,21 +49,20 @@ char ApplySeparators(const Settings& settings)
         separators.DecimalMark = *settings.DecimalMark;
     }
     if (settings.GroupMark) {
-        if ((!settings.GroupMark->empty() && !IsOneCharacter(*settings.GroupMark)) ||
-            ClashesWithNumbers(*settings.GroupMark, true))
+        if ((!settings.GroupMark->empty() && !IsOneCharacter(*settings.GroupMark)) || ClashesWithNumbers(*settings.GroupMark, true))
             throw EdgeError(ExitUsage, "--group-mark " + Quoted(*settings.GroupMark) +
                                            ": one character or none is needed, other than a digit, a sign, E and e");
         separators.GroupMark = *settings.GroupMark;
     }
     if (separators.GroupMark == separators.DecimalMark)
-        throw EdgeError(ExitUsage, "the decimal mark and the thousands separator are both " +
-                                       Quoted(separators.DecimalMark) + "; give --group-mark as well");
+        throw EdgeError(ExitUsage, "the decimal mark and the thousands separator are both " + Quoted(separators.DecimalMark) +
+                                       "; give --group-mark as well");
 
     if (!settings.FieldSeparator)
         return separators.DecimalMark == "," ? ';' : ',';
     const std::string& field = *settings.FieldSeparator;
-    if (field.size() != 1 || static_cast<unsigned char>(field[0]) >= 0x80 || field == "\"" || field == "\n" ||
-        field == "\r" || field == separators.DecimalMark)
+    if (field.size() != 1 || static_cast<unsigned char>(field[0]) >= 0x80 || field == "\"" || field == "\n" || field == "\r" ||
+        field == separators.DecimalMark)
         throw EdgeError(ExitUsage, "--field-separator " + Quoted(field) +
                                        ": one ASCII character is needed, other than a quote, a line break and the "
                                        "decimal mark");

@@ -11,8 +11,7 @@
 namespace {
 
 // The columns the output adds after the input's own.
-constexpr const char* kResultColumns[] = {"eirp", "eirp-above-limit", "propagation-loss", "first-fresnel-radius",
-                                          "messages"};
+constexpr const char* kResultColumns[] = {"eirp", "eirp-above-limit", "propagation-loss", "first-fresnel-radius", "messages"};
 
 std::string_view TrimBlanks(std::string_view text)
 {
@@ -41,8 +40,7 @@ public:
     Table(const TableSource& source, TSolveMode mode, const LinkTexts& defaults, std::FILE* out)
         : reader_(source.Fd, source.Name, source.Separator, out, source.ReadBytes), separator_(source.Separator), mode_(mode),
           texts_(defaults), out_(out)
-    {
-    }
+    {}
 
     ExitCode Run()
     {
@@ -65,8 +63,8 @@ public:
 private:
     [[noreturn]] void Fail(std::size_t column, const std::string& what) const
     {
-        throw EdgeError(ExitInput, reader_.Source() + ", row " + std::to_string(reader_.Row()) + ", column " +
-                                       std::to_string(column + 1) + ": " + what);
+        throw EdgeError(ExitInput, reader_.Source() + ", row " + std::to_string(reader_.Row()) + ", column " + std::to_string(column + 1) +
+                                       ": " + what);
     }
 
     void CheckUtf8() const
@@ -84,15 +82,13 @@ private:
             const std::string_view name = TrimBlanks(cells_[column]);
             const Quantity* quantity = FindQuantity(name);
             if (quantity == nullptr)
-                Fail(column, "unknown quantity " + Quoted(name) + " in the header; the columns are named " +
-                                 AllNames());
+                Fail(column, "unknown quantity " + Quoted(name) + " in the header; the columns are named " + AllNames());
             const auto index = static_cast<std::size_t>(quantity - Quantities().data());
             if (columnOf[index] != 0)
-                Fail(column, std::string(name) + " names a column twice (columns " + std::to_string(columnOf[index]) +
-                                 " and " + std::to_string(column + 1) + ")");
+                Fail(column, std::string(name) + " names a column twice (columns " + std::to_string(columnOf[index]) + " and " +
+                                 std::to_string(column + 1) + ")");
             if (texts_[index])
-                Fail(column, std::string(name) + " is a column of the header and given by --" + std::string(name) +
-                                 " as well");
+                Fail(column, std::string(name) + " is a column of the header and given by --" + std::string(name) + " as well");
             columnOf[index] = column + 1;
             columns_.push_back(index);
             if (quantity->SoughtAs == mode_)
@@ -100,9 +96,8 @@ private:
         }
         if (soughtColumn_ == kNone) {
             const Quantity& sought = SoughtQuantity(mode_);
-            throw EdgeError(ExitInput, reader_.Source() + ", row " + std::to_string(reader_.Row()) +
-                                           ": the header has no column " + std::string(sought.Name) +
-                                           " for the quantity sought (--find " + std::string(sought.Name) +
+            throw EdgeError(ExitInput, reader_.Source() + ", row " + std::to_string(reader_.Row()) + ": the header has no column " +
+                                           std::string(sought.Name) + " for the quantity sought (--find " + std::string(sought.Name) +
                                            ") to be written into");
         }
     }
@@ -111,8 +106,7 @@ private:
     {
         if (cells_.size() != columns_.size()) {
             const std::size_t column = std::min(cells_.size(), columns_.size());
-            Fail(column, "the row has " + Count(cells_.size(), "cell") + " where the header has " +
-                             Count(columns_.size(), "column"));
+            Fail(column, "the row has " + Count(cells_.size(), "cell") + " where the header has " + Count(columns_.size(), "column"));
         }
         CheckUtf8();
     }

@@ -104,8 +104,7 @@ PlainReading ReadPlainly(const std::string& text, char separator)
 int MemoryFile(const std::string& bytes)
 {
     const int fd = memfd_create("table", MFD_CLOEXEC);
-    if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-        lseek(fd, 0, SEEK_SET) != 0)
+    if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || lseek(fd, 0, SEEK_SET) != 0)
         Fail("the table can be put into a memory file", "memfd");
     return fd;
 }
@@ -149,8 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EdgeError& e) {
         Require(e.Code() == ExitInput, "a table fails only as an input error", e.what());
         error = e.what();
-        Require(error.rfind("table", 0) == 0 && error.find('\n') == std::string::npos,
-                "an input error is one line naming the input", Printable(error));
+        Require(error.rfind("table", 0) == 0 && error.find('\n') == std::string::npos, "an input error is one line naming the input",
+                Printable(error));
     } catch (const std::exception& e) {
         Fail("only EdgeError leaves a table", e.what());
     }
@@ -181,8 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string_view name = header[column];
         name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
         name.remove_suffix(name.size() - std::min(name.find_last_not_of(' ') + 1, name.size()));
-        Require(quantity != nullptr && name == quantity->Name, "the header names the input's quantities",
-                Printable(output));
+        Require(quantity != nullptr && name == quantity->Name, "the header names the input's quantities", Printable(output));
         if (quantity->SoughtAs == mode)
             soughtColumn = column;
     }
@@ -202,7 +200,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         anyFailed = anyFailed || line[soughtColumn].empty() || !line.back().empty();
     }
     if (ending)
-        Require((*ending == ExitLinkFailed) == anyFailed, "the exit code says whether a row failed",
-                Printable(output));
+        Require((*ending == ExitLinkFailed) == anyFailed, "the exit code says whether a row failed", Printable(output));
     return 0;
 }

@@ -49,8 +49,7 @@ Run Solve(const QStringList& arguments, const QByteArray& input = {}, const QStr
     process.closeWriteChannel();
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
 QString Lines(const QStringList& lines)
@@ -68,8 +67,8 @@ private slots:
     {
         const Run run = Solve({});
         QCOMPARE(run.Err, QString());
-        QCOMPARE(run.Out, Lines({"distance: 314,558 m", "eirp: 20 dBm (not above the 20 dBm limit)",
-                                 "propagation-loss: 90 dB", "first-fresnel-radius: 3,1352709993169 m"}));
+        QCOMPARE(run.Out, Lines({"distance: 314,558 m", "eirp: 20 dBm (not above the 20 dBm limit)", "propagation-loss: 90 dB",
+                                 "first-fresnel-radius: 3,1352709993169 m"}));
         QCOMPARE(run.ExitCode, Solved);
     }
 
@@ -99,8 +98,8 @@ private slots:
         // the loss is 73 dB in place of 90.
         Run run = Solve({"--transmit-power", "abc"});
         QCOMPARE(run.Err, Lines({TransmitPowerNotANumber}));
-        QCOMPARE(run.Out, Lines({"distance: 44,432 m", "eirp: 3 dBm (not above the 20 dBm limit)",
-                                 "propagation-loss: 73 dB", "first-fresnel-radius: 1,1783521141241 m"}));
+        QCOMPARE(run.Out, Lines({"distance: 44,432 m", "eirp: 3 dBm (not above the 20 dBm limit)", "propagation-loss: 73 dB",
+                                 "first-fresnel-radius: 1,1783521141241 m"}));
         QCOMPARE(run.ExitCode, LinkFailed);
 
         // Sought received power without a distance: the distance field
@@ -133,14 +132,14 @@ private slots:
         const Run run = Solve({"--csv", "-", "--find", "received-power"}, input);
         QCOMPARE(run.Err, QString());
         QCOMPARE(run.Out, Lines({
-            "frequency;distance;transmit-power;received-power;" + ResultColumns.arg(';'),
-            "2400;1000;17;-67,046;20;no;100,045997020281;5,59016994374947;",
-            "2400;1000;abc;-84,046;3;no;100,045997020281;5,59016994374947;" + TransmitPowerNotANumber,
-            "2400;-5;17;;;;;;" + DistanceNotPositive,
-            ";1000;17;;;;;;" + FrequencyNotANumber + " " + ZeroDivide,
-            "2400;;x;;;;;;" + TransmitPowerNotANumber + " " + DistanceNotANumber,
-            "5800;1000,0;17;-74,710;20;no;107,710332057307;3,59597476114038;",
-        }));
+                              "frequency;distance;transmit-power;received-power;" + ResultColumns.arg(';'),
+                              "2400;1000;17;-67,046;20;no;100,045997020281;5,59016994374947;",
+                              "2400;1000;abc;-84,046;3;no;100,045997020281;5,59016994374947;" + TransmitPowerNotANumber,
+                              "2400;-5;17;;;;;;" + DistanceNotPositive,
+                              ";1000;17;;;;;;" + FrequencyNotANumber + " " + ZeroDivide,
+                              "2400;;x;;;;;;" + TransmitPowerNotANumber + " " + DistanceNotANumber,
+                              "5800;1000,0;17;-74,710;20;no;107,710332057307;3,59597476114038;",
+                          }));
         QCOMPARE(run.ExitCode, LinkFailed);
     }
 
@@ -195,8 +194,7 @@ private slots:
 
     void quantitiesGivenAsOptionsFillTheColumnsTheHeaderLacks()
     {
-        const Run run = Solve({"--csv", "-", "--frequency", "5800", "--find", "received-power"},
-                              "distance;received-power\n1000;\n");
+        const Run run = Solve({"--csv", "-", "--frequency", "5800", "--find", "received-power"}, "distance;received-power\n1000;\n");
         QCOMPARE(run.Out.section('\n', 1, 1), QString("1000;-74,710;20;no;107,710332057307;3,59597476114038;"));
     }
 
@@ -225,11 +223,14 @@ private slots:
         const QString sought = "frequency;distance;" + ResultColumns.arg(';') + "\n";
         const QStringList csv = {"--csv", "-"};
         QTest::newRow("unknown option") << QStringList{"--distanc", "5"} << QByteArray() << Usage
-                                        << "unknown option '--distanc' (argument 1); see --help" << "";
-        QTest::newRow("missing value") << QStringList{"--find", "received-power", "--distance"} << QByteArray()
-                                       << Usage << "option --distance needs a value (argument 3)" << "";
+                                        << "unknown option '--distanc' (argument 1); see --help"
+                                        << "";
+        QTest::newRow("missing value") << QStringList{"--find", "received-power", "--distance"} << QByteArray() << Usage
+                                       << "option --distance needs a value (argument 3)"
+                                       << "";
         QTest::newRow("value given to a switch")
-            << QStringList{"--json=yes"} << QByteArray() << Usage << "option --json takes no value (argument 1)" << "";
+            << QStringList{"--json=yes"} << QByteArray() << Usage << "option --json takes no value (argument 1)"
+            << "";
         QTest::newRow("unknown quantity sought")
             << QStringList{"--find=gain"} << QByteArray() << Usage
             << "--find: unknown quantity 'gain' (argument 1); it is one of transmit-antenna-gain, distance, "
@@ -240,8 +241,9 @@ private slots:
             << "--find: frequency cannot be sought (argument 2); it is one of transmit-antenna-gain, distance, "
                "receive-antenna-gain, received-power"
             << "";
-        QTest::newRow("option given twice") << QStringList{"--frequency", "5800", "--frequency=2400"} << QByteArray()
-                                            << Usage << "--frequency is given twice (arguments 1 and 3)" << "";
+        QTest::newRow("option given twice") << QStringList{"--frequency", "5800", "--frequency=2400"} << QByteArray() << Usage
+                                            << "--frequency is given twice (arguments 1 and 3)"
+                                            << "";
         QTest::newRow("sought quantity given")
             << QStringList{"--distance", "10"} << QByteArray() << Usage
             << "--distance (argument 1) is the quantity sought and cannot be given (the distance is sought unless "
@@ -253,10 +255,12 @@ private slots:
                "with --csv FILE"
             << "";
         QTest::newRow("json for a table") << QStringList{"--csv", "-", "--json"} << QByteArray() << Usage
-                                          << "--json (argument 3) is for one link; --csv writes a table" << "";
+                                          << "--json (argument 3) is for one link; --csv writes a table"
+                                          << "";
         QTest::newRow("decimal mark of two characters")
             << QStringList{"--decimal-mark", ",,"} << QByteArray() << Usage
-            << "--decimal-mark ',,': one character is needed, other than a digit, a sign, E, e and a blank" << "";
+            << "--decimal-mark ',,': one character is needed, other than a digit, a sign, E, e and a blank"
+            << "";
         QTest::newRow("field separator equal to the decimal mark")
             << QStringList{"--csv", "-", "--field-separator", ","} << QByteArray("distance\n") << Usage
             << "--field-separator ',': one ASCII character is needed, other than a quote, a line break and the "
@@ -264,7 +268,8 @@ private slots:
             << "";
         QTest::newRow("decimal mark equal to the thousands separator")
             << QStringList{"--decimal-mark", "\u202F"} << QByteArray() << Usage
-            << "the decimal mark and the thousands separator are both '\u202F'; give --group-mark as well" << "";
+            << "the decimal mark and the thousands separator are both '\u202F'; give --group-mark as well"
+            << "";
 
         QTest::newRow("unknown quantity in the header")
             << csv << QByteArray("frequency;distance;power\n") << Input
@@ -272,12 +277,11 @@ private slots:
                "transmit-power, transmit-cable-loss, transmit-antenna-gain, distance, receive-antenna-gain, "
                "receive-cable-loss, received-power, frequency"
             << "";
-        QTest::newRow("column named twice")
-            << csv << QByteArray("distance;frequency; frequency\n") << Input
-            << "standard input, row 1, column 3: frequency names a column twice (columns 2 and 3)" << "";
+        QTest::newRow("column named twice") << csv << QByteArray("distance;frequency; frequency\n") << Input
+                                            << "standard input, row 1, column 3: frequency names a column twice (columns 2 and 3)"
+                                            << "";
         QTest::newRow("header without the sought column")
-            << QStringList{"--csv", "-", "--find", "received-power"} << QByteArray("frequency;distance\n2400;1000\n")
-            << Input
+            << QStringList{"--csv", "-", "--find", "received-power"} << QByteArray("frequency;distance\n2400;1000\n") << Input
             << "standard input, row 1: the header has no column received-power for the quantity sought "
                "(--find received-power) to be written into"
             << "";
@@ -285,19 +289,17 @@ private slots:
             << QStringList{"--csv", "-", "--frequency", "5800"} << QByteArray("frequency;distance\n") << Input
             << "standard input, row 1, column 1: frequency is a column of the header and given by --frequency as well"
             << "";
-        QTest::newRow("row with a cell too few")
-            << csv << QByteArray("frequency;distance\n2400;\n2400\n2400;\n") << Input
-            << "standard input, row 3, column 2: the row has 1 cell where the header has 2 columns"
-            << sought + "2400;314,558;20;no;90;3,1352709993169;\n";
+        QTest::newRow("row with a cell too few") << csv << QByteArray("frequency;distance\n2400;\n2400\n2400;\n") << Input
+                                                 << "standard input, row 3, column 2: the row has 1 cell where the header has 2 columns"
+                                                 << sought + "2400;314,558;20;no;90;3,1352709993169;\n";
         QTest::newRow("row with a cell too many")
             << csv << QByteArray("frequency;distance\n\n2400;;\n") << Input
             << "standard input, row 3, column 3: the row has 3 cells where the header has 2 columns" << sought;
-        QTest::newRow("invalid UTF-8 in a cell")
-            << csv << QByteArray("frequency;distance\n24\xC3\x28;\n") << Input
-            << "standard input, row 2, column 1: not valid UTF-8 (byte 3 of the cell)" << sought;
+        QTest::newRow("invalid UTF-8 in a cell") << csv << QByteArray("frequency;distance\n24\xC3\x28;\n") << Input
+                                                 << "standard input, row 2, column 1: not valid UTF-8 (byte 3 of the cell)" << sought;
         QTest::newRow("invalid UTF-8 in the header")
-            << csv << QByteArray("frequency;dist\xFF\n") << Input
-            << "standard input, row 1, column 2: not valid UTF-8 (byte 5 of the cell)" << "";
+            << csv << QByteArray("frequency;dist\xFF\n") << Input << "standard input, row 1, column 2: not valid UTF-8 (byte 5 of the cell)"
+            << "";
         QTest::newRow("quoted cell not closed")
             << csv << QByteArray("frequency;distance\n\"2400;\n") << Input
             << "standard input, row 2, column 1: a quoted cell is not closed at the end of the input" << sought;
@@ -305,15 +307,16 @@ private slots:
             << csv << QByteArray("frequency;distance\n\"24\"00;\n") << Input
             << "standard input, row 2, column 1: text after the closing quote of a quoted cell" << sought;
         QTest::newRow("empty input") << csv << QByteArray() << Input
-                                     << "standard input is empty; a header naming the quantities is expected" << "";
+                                     << "standard input is empty; a header naming the quantities is expected"
+                                     << "";
         QTest::newRow("empty lines only") << csv << QByteArray("\n\r\n\n") << Input
                                           << "standard input is empty; a header naming the quantities is expected"
                                           << "";
-        QTest::newRow("file that does not exist")
-            << QStringList{"--csv", "/nonexistent/links.csv"} << QByteArray() << Input
-            << "cannot read '/nonexistent/links.csv': No such file or directory" << "";
-        QTest::newRow("folder instead of a file") << QStringList{"--csv", "/"} << QByteArray() << Input
-                                                  << "cannot read '/': Is a directory" << "";
+        QTest::newRow("file that does not exist") << QStringList{"--csv", "/nonexistent/links.csv"} << QByteArray() << Input
+                                                  << "cannot read '/nonexistent/links.csv': No such file or directory"
+                                                  << "";
+        QTest::newRow("folder instead of a file") << QStringList{"--csv", "/"} << QByteArray() << Input << "cannot read '/': Is a directory"
+                                                  << "";
     }
 
     void edgeErrors()
@@ -335,11 +338,11 @@ private slots:
         QFile file(folder.filePath("links.csv"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         // As a spreadsheet saves it: a byte order mark and CRLF line ends.
-        file.write("\xEF\xBB\xBF" "distance;frequency\r\n;5800\r\n");
+        file.write("\xEF\xBB\xBF"
+                   "distance;frequency\r\n;5800\r\n");
         file.close();
         const Run run = Solve({"--csv", file.fileName()});
-        QCOMPARE(run.Out, Lines({"distance;frequency;" + ResultColumns.arg(';'),
-                                 "130,162;5800;20;no;90;1,29735351695872;"}));
+        QCOMPARE(run.Out, Lines({"distance;frequency;" + ResultColumns.arg(';'), "130,162;5800;20;no;90;1,29735351695872;"}));
         QCOMPARE(run.ExitCode, Solved);
 
         // A file that cannot be read by this user.
@@ -355,9 +358,8 @@ private slots:
     {
         const Run run = Solve({"--help"});
         QCOMPARE(run.ExitCode, Solved);
-        for (const char* option :
-             {"--transmit-power dBm", "--transmit-cable-loss dB", "--transmit-antenna-gain dBi", "--distance m",
-              "--receive-antenna-gain dBi", "--receive-cable-loss dB", "--received-power dBm", "--frequency MHz"})
+        for (const char* option : {"--transmit-power dBm", "--transmit-cable-loss dB", "--transmit-antenna-gain dBi", "--distance m",
+                                   "--receive-antenna-gain dBi", "--receive-cable-loss dB", "--received-power dBm", "--frequency MHz"})
             QVERIFY2(run.Out.contains(option), qPrintable(option));
     }
 };

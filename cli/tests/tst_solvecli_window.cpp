@@ -42,9 +42,8 @@ Mode ModeOf(const QString& quantity)
 const char* FieldOf(const QString& quantity)
 {
     static const QHash<QString, const char*> fields = {
-        {"transmit-power", "Edit3"},      {"transmit-cable-loss", "Edit2"}, {"transmit-antenna-gain", "Edit1"},
-        {"distance", "Edit4"},            {"receive-antenna-gain", "Edit6"}, {"receive-cable-loss", "Edit7"},
-        {"received-power", "Edit8"},      {"frequency", "Edit9"}};
+        {"transmit-power", "Edit3"},       {"transmit-cable-loss", "Edit2"}, {"transmit-antenna-gain", "Edit1"}, {"distance", "Edit4"},
+        {"receive-antenna-gain", "Edit6"}, {"receive-cable-loss", "Edit7"},  {"received-power", "Edit8"},        {"frequency", "Edit9"}};
     return fields.value(quantity);
 }
 
@@ -65,8 +64,13 @@ Texts SolveInWindow(const QString& find, const QStringList& given)
 Texts SolveOnCommandLine(const QString& find, const QStringList& given)
 {
     const TNumberSeparators& separators = NumberSeparators();
-    QStringList arguments = {"--json", "--find", find, "--decimal-mark", QString::fromStdString(separators.DecimalMark),
-                             "--group-mark", QString::fromStdString(separators.GroupMark)};
+    QStringList arguments = {"--json",
+                             "--find",
+                             find,
+                             "--decimal-mark",
+                             QString::fromStdString(separators.DecimalMark),
+                             "--group-mark",
+                             QString::fromStdString(separators.GroupMark)};
     for (const QString& assignment : given)
         arguments << "--" + assignment;
     QProcess process;
@@ -75,8 +79,7 @@ Texts SolveOnCommandLine(const QString& find, const QStringList& given)
         return {};
     const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     const auto text = [&](const QString& key) { return json[key].toObject()["text"].toString(); };
-    return {text(find), text("eirp"), text("propagation-loss"), text("first-fresnel-radius"),
-            json["eirp-above-limit"].toBool()};
+    return {text(find), text("eirp"), text("propagation-loss"), text("first-fresnel-radius"), json["eirp-above-limit"].toBool()};
 }
 
 }  // namespace
@@ -95,21 +98,17 @@ private slots:
 
         for (const bool pointAndComma : {false, true}) {
             const auto row = [&](const char* name) -> QTestData& {
-                return QTest::newRow(qPrintable(QString(name) + (pointAndComma ? ", decimal point" : ", decimal comma")))
-                       << pointAndComma;
+                return QTest::newRow(qPrintable(QString(name) + (pointAndComma ? ", decimal point" : ", decimal comma"))) << pointAndComma;
             };
             const auto mark = [&](QString text) { return pointAndComma ? text.replace(',', '.') : text; };
             row("initial texts: distance sought") << "distance" << QStringList{} << mark("314,558") << false;
             row("distance read back: transmit gain above the EIRP limit")
                 << "transmit-antenna-gain" << QStringList{"distance=" + mark("314,558")} << mark("5,000") << true;
-            row("1000 m: receive antenna gain") << "receive-antenna-gain" << QStringList{"distance=1000"}
-                                                << mark("25,046") << false;
+            row("1000 m: receive antenna gain") << "receive-antenna-gain" << QStringList{"distance=1000"} << mark("25,046") << false;
             row("1000 m: received power") << "received-power" << QStringList{"distance=1000"} << mark("-67,046") << false;
-            row("1000 m: transmit antenna gain") << "transmit-antenna-gain" << QStringList{"distance=1000"}
-                                                 << mark("15,046") << true;
-            row("a distance with a thousands separator")
-                << "distance" << QStringList{"received-power=-70"}
-                << (pointAndComma ? QString("1,405.077") : QString("1 405,077")) << false;
+            row("1000 m: transmit antenna gain") << "transmit-antenna-gain" << QStringList{"distance=1000"} << mark("15,046") << true;
+            row("a distance with a thousands separator") << "distance" << QStringList{"received-power=-70"}
+                                                         << (pointAndComma ? QString("1,405.077") : QString("1 405,077")) << false;
         }
     }
 
