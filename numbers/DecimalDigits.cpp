@@ -1,32 +1,49 @@
 #include "DecimalDigits.h"
 
-#include "DecimalScaling.h"
+#include "ClassicLocale.h"
+#include "FloatEnvironment.h"
 
-#include <cmath>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The same number in the canonical encoding. The processor reads a
+// pseudo-denormal (exponent field 0 with the integer bit set) as the equal
+// normal number, but the C library's formatting would drop its integer bit;
+// an addition of zero, which the barrier keeps from being folded away, gives
+// the canonical encoding and leaves every other positive value as it is.
+long double Canonical(long double magnitude)
+{
+    FloatBarrier(magnitude);
+    magnitude += 0.0L;
+    FloatBarrier(magnitude);
+    return magnitude;
+}
+
+}  // namespace
 
 EighteenDigits DecimalSignificand(long double magnitude)
 {
-    // First guess from the binary exponent: magnitude lies in [2^(e2-1), 2^e2).
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
-    int e = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521L)) + 1;
-
-    constexpr long double kLow = 1e17L;
-    constexpr long double kHigh = 1e18L;
-    long double s = 0.0L;
-    // The guess is off by one at most; the bound only guards against a loop.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        s = std::nearbyint(ScaleByPowerOfTen(magnitude, 18LL - e));
-        if (s < kLow)
-            --e;
-        else if (s > kHigh)
-            ++e;
-        else
-            break;
+    // The C library writes the exact decimal expansion of the value rounded
+    // once to 18 significant digits, ties to even (the caller runs this under
+    // rounding to nearest), as "d.ddddddddddddddddde[+-]x", carry included.
+    char text[48];
+    const int savedErrno = errno;
+    {
+        const ClassicLocaleScope classic;
+        std::snprintf(text, sizeof text, "%.17Le", Canonical(magnitude));
     }
-    if (s >= kHigh)
-        return {100000000000000000ULL, e + 1};
-    return {static_cast<unsigned long long>(s), e};
+    errno = savedErrno;
+
+    EighteenDigits digits;
+    const char* p = text;
+    for (; *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits.Significand = digits.Significand * 10 + static_cast<unsigned>(*p - '0');
+    digits.Exponent = std::atoi(p + 1) + 1;
+    return digits;
 }
 
 DecimalDigits RoundDigits(const EighteenDigits& digits, int keep)

@@ -9,8 +9,10 @@ struct DecimalDigits {
 };
 
 // The 18 significant digits of a finite magnitude > 0, s = d1...d18 with
-// 10^17 <= s < 10^18, and its decimal exponent E: |v| * 10^(18-E) rounded to
-// the nearest integer, ties to even, in extended precision.
+// 10^17 <= s < 10^18, and its decimal exponent E: the exact decimal expansion
+// of the value rounded once to 18 digits, ties to even; a rounding up to
+// 10^18 gives 10^17 and E + 1. Runs under the caller's rounding, which must
+// be to nearest (the formats run it inside a QuietFloatScope).
 struct EighteenDigits {
     unsigned long long Significand = 0;
     int Exponent = 0;

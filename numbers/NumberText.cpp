@@ -1,10 +1,14 @@
 #include "NumberText.h"
 
-#include "DecimalScaling.h"
+#include "ClassicLocale.h"
 #include "Exceptions.h"
 #include "FloatEnvironment.h"
 
+#include <array>
+#include <cerrno>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 
 namespace {
 
@@ -18,6 +22,47 @@ bool IsDigit(char c)
     throw EConvertError("'" + text + "' is not a valid floating point value");
 }
 
+// The largest finite value has 4933 integer digits: an integer of fewer
+// digits is below it, one of more digits beyond it.
+constexpr std::size_t kLargestFiniteDigits = 4933;
+
+// The nearest extended value to a decimal text of the form "<digits>e<exponent>"
+// (ties to even; infinity beyond the range, a denormal or 0 below it), read by
+// the C library under the "C" locale. Runs under rounding to nearest.
+long double NearestValue(const std::string& canonical)
+{
+    const int savedErrno = errno;
+    const long double value = strtold_l(canonical.c_str(), nullptr, ClassicLocale());
+    errno = savedErrno;
+    return value;
+}
+
+// 10^0 to 10^27, each exact in the 64-bit significand (5^27 < 2^64).
+constexpr std::array<long double, 28> kExactPowersOfTen = [] {
+    std::array<long double, 28> powers{};
+    powers[0] = 1.0L;
+    for (std::size_t k = 1; k < powers.size(); ++k)
+        powers[k] = powers[k - 1] * 10.0L;
+    return powers;
+}();
+
+// The common short texts, faster than through the C library and as exact:
+// up to 19 digits form an exact integer (below 2^64) and 10^|p| is exact for
+// |p| <= 27, so one multiplication or division rounds once, to the nearest
+// value.
+long double ScaledExactly(const std::string& digits, long long p)
+{
+    unsigned long long integer = 0;
+    for (char digit : digits)
+        integer = integer * 10 + static_cast<unsigned>(digit - '0');
+    long double value = static_cast<long double>(integer);
+    long double power = kExactPowersOfTen[static_cast<std::size_t>(p < 0 ? -p : p)];
+    FloatBarrier(value, power);
+    value = p < 0 ? value / power : value * power;
+    FloatBarrier(value);
+    return value;
+}
+
 }  // namespace
 
 Extended ParseNumber(const std::string& text)
@@ -27,7 +72,10 @@ Extended ParseNumber(const std::string& text)
 
 // Reads the text byte by byte; the decimal mark, one character of possibly
 // several UTF-8 bytes, is matched as a whole. Only the blank of code 32 counts
-// as a space.
+// as a space. The text is checked here; its value is D * 10^p, D the integer
+// of all mantissa digits and p the exponent less the digits after the mark,
+// correctly rounded: by one exact scaling for short texts, by the C library
+// from a canonical text "<D>e<p>" for all others.
 Extended ParseNumber(const std::string& text, const TNumberSeparators& separators)
 {
     const QuietFloatScope quiet;
@@ -46,23 +94,25 @@ Extended ParseNumber(const std::string& text, const TNumberSeparators& separator
         ++i;
     }
 
-    // The digits form an integer (exact up to 19 of them); f counts those after the mark.
-    long double v = 0.0L;
-    FloatBarrier(v);
+    // The digits of D without its leading zeros; f counts those after the mark.
+    std::string digits;
     long long f = 0;
     bool taken = false;
-    for (; i < end && IsDigit(text[i]); ++i) {
-        v = v * 10.0L + static_cast<long double>(text[i] - '0');
-        taken = true;
-    }
+    auto takeDigits = [&](bool afterMark) {
+        for (; i < end && IsDigit(text[i]); ++i) {
+            if (!digits.empty() || text[i] != '0')
+                digits += text[i];
+            if (afterMark)
+                ++f;
+            taken = true;
+        }
+    };
+    takeDigits(false);
     const std::string& mark = separators.DecimalMark;
     if (!mark.empty() && text.compare(i, mark.size(), mark) == 0) {
         i += mark.size();
         taken = true;
-        for (; i < end && IsDigit(text[i]); ++i) {
-            v = v * 10.0L + static_cast<long double>(text[i] - '0');
-            ++f;
-        }
+        takeDigits(true);
     }
     if (!taken)
         RaiseNotANumber(text);
@@ -87,16 +137,20 @@ Extended ParseNumber(const std::string& text, const TNumberSeparators& separator
     if (i != end)
         RaiseNotANumber(text);
 
-    const long long p = x - f;
-    if (p <= -5120)
-        v = 0.0L;
-    else
-        v = ScaleByPowerOfTen(v, p);
-    if (negative)
-        v = -v;
-
-    FloatBarrier(v);
-    if (std::fetestexcept(FE_INVALID | FE_OVERFLOW) != 0)
+    // D itself beyond the largest finite value is not a number, whatever the
+    // scale: the digits are taken as one number before they are scaled.
+    if (digits.size() > kLargestFiniteDigits ||
+        (digits.size() == kLargestFiniteDigits && std::isinf(NearestValue(digits))))
         RaiseNotANumber(text);
-    return v;
+
+    // A divisor of 10^5120 or more gives 0 at once.
+    const long long p = x - f;
+    long double v = 0.0L;
+    if (!digits.empty() && p > -5120) {
+        v = digits.size() <= 19 && p >= -27 && p <= 27 ? ScaledExactly(digits, p)
+                                                       : NearestValue(digits + 'e' + std::to_string(p));
+        if (std::isinf(v))
+            RaiseNotANumber(text);
+    }
+    return negative ? -v : v;
 }
