@@ -12,11 +12,11 @@
 //  - "NAN", "INF", "-INF" for what is not finite;
 //  - the rules' digit counts: FormatGeneral at most 15 significant digits,
 //    FormatGrouped at most 10 and, in fixed form, exactly k decimals;
-//  - both texts agree with texts built by the rules from the exact decimal
-//    expansion of the value (from the C library). The formats round through
-//    18 digits obtained by scaling, which may err by a few units of the 18th
-//    digit; where the exact digits after the cut lie within 5 such units of
-//    a half, rounding either way is accepted;
+//  - both texts equal the texts built by the rules from the value's 18
+//    digits: its exact decimal expansion rounded once to 18 digits, ties to
+//    even (from the C library, and checked against an exact reference of our
+//    own), then rounded half up at the kept digit. A digit one unit off
+//    fails;
 //  - every finite general text, and every grouped text that holds no group
 //    mark, reads back through ParseNumber to a value that formats to the same
 //    text.
@@ -25,6 +25,7 @@
 
 #include "numbers/Arithmetic.h"
 #include "numbers/Exceptions.h"
+#include "numbers/tests/ExactReference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -73,23 +73,26 @@ Decoded Decode(const std::uint8_t (&bytes)[10])
     return d;
 }
 
-// The exact decimal expansion: 41 significant digits and E with
-// 10^(E-1) <= |v| < 10^E (for v not zero).
+// The 18 significant digits of a magnitude > 0 and E: the exact expansion
+// rounded once, ties to even, with 10^(E-1) <= v < 10^E before a rounding up
+// to 10^18.
 struct Expansion {
     std::string Digits;
     int Exponent = 0;
 };
 
-Expansion Expand(long double magnitude)
+Expansion Expand(long double magnitude, const std::string& what)
 {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "%.40Le", magnitude);
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
     Expansion e;
     const char* p = buffer;
     for (; *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             e.Digits += *p;
     e.Exponent = std::atoi(p + 1) + 1;
+    Require(AreEighteenDigits(magnitude, std::stoull(e.Digits), e.Exponent),
+            "the reference's 18 digits are the exact ones", [&] { return what + " -> " + buffer; });
     return e;
 }
 
@@ -121,28 +124,12 @@ Kept Keep(const Expansion& e, int n, bool up)
     return k;
 }
 
-// The ways of keeping n digits that the rules allow: half up on the exact
-// digits, or both ways where the digits after the cut lie within 5 units of
-// the 18th digit of a half. A value of at most 18 significant digits whose
-// scaling power 10^(18-E) is exact (|18-E| <= 27) gets its 18 digits without
-// error, so there half up is the only way.
-std::vector<Kept> Roundings(const Expansion& e, int n)
+// Keeps n digits of the 18, half up; all 18 when n is 18 or more.
+Kept Rounded(const Expansion& e, int n)
 {
     if (n < 0)
-        return {Kept{"", e.Exponent}};
-    const bool exactDigits = e.Digits.find_first_not_of('0', 18) == std::string::npos &&
-                             std::abs(18 - e.Exponent) <= 27;
-    // The digits from position n+1 to 20 against 5 followed by zeros.
-    const int length = 20 - n;
-    unsigned __int128 tail = 0, half = 5;
-    for (int i = 0; i < length; ++i)
-        tail = tail * 10 + static_cast<unsigned>(e.Digits[static_cast<std::size_t>(n + i)] - '0');
-    for (int i = 1; i < length; ++i)
-        half *= 10;
-    const unsigned __int128 distance = tail > half ? tail - half : half - tail;
-    if (distance <= 500 && !exactDigits)
-        return {Keep(e, n, false), Keep(e, n, true)};
-    return {Keep(e, n, tail >= half)};
+        return Kept{"", e.Exponent};
+    return Keep(e, std::min(n, 18), n < 18 && e.Digits[static_cast<std::size_t>(n)] >= '5');
 }
 
 std::string ScientificText(bool negative, const Kept& k, int width, const TNumberSeparators& s)
@@ -237,19 +224,6 @@ DigitCount CountDigits(const std::string& text, const TNumberSeparators& s)
     return count;
 }
 
-bool OneOf(const std::string& text, const std::vector<std::string>& allowed)
-{
-    return std::find(allowed.begin(), allowed.end(), text) != allowed.end();
-}
-
-std::string Joined(const std::vector<std::string>& texts)
-{
-    std::string out;
-    for (const auto& t : texts)
-        out += (out.empty() ? "" : " or ") + Printable(t);
-    return out;
-}
-
 // Both formats under the caller's controls, which they must leave as found.
 template <typename Format>
 std::string Formatted(Format&& format, const std::string& what)
@@ -326,21 +300,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(groupedCount.Decimals == (decimals > 0 ? decimals : -1), "FormatGrouped writes exactly k decimals",
                 what + " -> " + Printable(grouped));
 
-    std::vector<std::string> generalAllowed, groupedAllowed;
-    if (d.Canonical == 0.0L) {
-        generalAllowed = {"0"};
-        groupedAllowed = {GroupedText(false, Kept{}, decimals, s)};
-    } else {
-        const Expansion e = Expand(std::fabs(d.Canonical));
-        for (const Kept& k : Roundings(e, 15))
-            generalAllowed.push_back(GeneralText(d.Negative && !k.Digits.empty(), k, s));
-        for (const Kept& k : Roundings(e, std::min(e.Exponent + decimals, 10)))
-            groupedAllowed.push_back(GroupedText(d.Negative && !k.Digits.empty(), k, decimals, s));
+    std::string generalExpected = "0";
+    std::string groupedExpected = GroupedText(false, Kept{}, decimals, s);
+    if (d.Canonical != 0.0L) {
+        const Expansion e = Expand(std::fabs(d.Canonical), what);
+        const Kept general15 = Rounded(e, 15);
+        generalExpected = GeneralText(d.Negative && !general15.Digits.empty(), general15, s);
+        const Kept groupedN = Rounded(e, std::min(e.Exponent + decimals, 10));
+        groupedExpected = GroupedText(d.Negative && !groupedN.Digits.empty(), groupedN, decimals, s);
     }
-    Require(OneOf(general, generalAllowed), "FormatGeneral follows the rules on the exact digits",
-            what + " = " + Exact(d.Canonical) + " -> " + Printable(general) + ", expected " + Joined(generalAllowed));
-    Require(OneOf(grouped, groupedAllowed), "FormatGrouped follows the rules on the exact digits",
-            what + " = " + Exact(d.Canonical) + " -> " + Printable(grouped) + ", expected " + Joined(groupedAllowed));
+    Require(general == generalExpected, "FormatGeneral follows the rules on the exact digits",
+            [&] { return what + " = " + Exact(d.Canonical) + " -> " + Printable(general) + ", expected " + Printable(generalExpected); });
+    Require(grouped == groupedExpected, "FormatGrouped follows the rules on the exact digits",
+            [&] { return what + " = " + Exact(d.Canonical) + " -> " + Printable(grouped) + ", expected " + Printable(groupedExpected); });
 
     RequireReadBack(general, s, [&](long double v) { return FormatGeneral(v, s); }, what);
     if (s.GroupMark.empty() || grouped.find(s.GroupMark) == std::string::npos)

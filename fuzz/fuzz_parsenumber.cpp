@@ -18,23 +18,22 @@
 //      that formats to g again. g holds at most 15 significant digits; reading
 //      it back errs by far less than half a unit of its 15th digit, so the
 //      18 digits of the read-back value round to the same 15.
-//  (B) when the text is exact and g is too, v reads back unchanged:
-//      ParseNumber(g) == v. "Exact" means: the mantissa digits, counted from
-//      the first non-zero one to the last digit written, are at most 19 (so
-//      they form an exact integer D), they hold at most 15 significant digits,
-//      and the decimal scale (exponent minus digits after the mark) lies in
-//      -27..27 (so 10^scale is exact). Such a text converts with one rounding
-//      to the nearest value; v is then close enough to D * 10^scale that g
-//      writes exactly D's significant digits, so g stands for the same decimal
-//      value and, being exact as well, converts to the same nearest value.
-//      Texts beyond these bounds convert through several roundings and may
-//      differ from g's conversion in the last bits; only (A) holds for them.
+//  (B) when the text has at most 15 significant digits and v is normal, v
+//      reads back unchanged: ParseNumber(g) == v. v lies so close to the
+//      text's decimal value that g writes exactly the text's digits, and both
+//      texts convert to the nearest value.
+//  (C) v is exact: the nearest extended value (ties to even) to D * 10^p, D
+//      the integer of the mantissa digits and p the exponent less the digits
+//      after the mark, checked against an exact reference; 0 when p <= -5120
+//      (a divisor of 10^5120 or more gives 0 at once); negative, zero
+//      included, exactly when the text has a minus sign.
 
 #include "FuzzSupport.h"
 #include "NumberSyntax.h"
 
 #include "numbers/Arithmetic.h"
 #include "numbers/Exceptions.h"
+#include "numbers/tests/ExactReference.h"
 
 #include <cmath>
 #include <cstddef>
@@ -45,9 +44,10 @@ namespace {
 
 // The decimal make-up of a text that ParseNumber accepted.
 struct DecimalMakeUp {
+    bool Negative = false;
+    std::string Digits;         // the mantissa digits without leading zeros: D
     int SignificantDigits = 0;  // first non-zero mantissa digit to last non-zero one
-    int DigitsFromFirst = 0;    // first non-zero mantissa digit to last mantissa digit
-    long long Scale = 0;        // exponent minus digits after the decimal mark
+    long long Scale = 0;        // exponent minus digits after the decimal mark: p
 };
 
 bool IsDigit(char c)
@@ -62,7 +62,7 @@ DecimalMakeUp MakeUpOf(const std::string& text, const std::string& decimalMark)
     while (i < text.size() && text[i] == ' ')
         ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
+        makeUp.Negative = text[i++] == '-';
     std::string mantissa;
     long long fractionDigits = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i)
@@ -85,18 +85,11 @@ DecimalMakeUp MakeUpOf(const std::string& text, const std::string& decimalMark)
     }
     const std::size_t first = mantissa.find_first_not_of('0');
     if (first != std::string::npos) {
-        const std::size_t last = mantissa.find_last_not_of('0');
-        makeUp.SignificantDigits = static_cast<int>(last - first + 1);
-        makeUp.DigitsFromFirst = static_cast<int>(mantissa.size() - first);
+        makeUp.Digits = mantissa.substr(first);
+        makeUp.SignificantDigits = static_cast<int>(mantissa.find_last_not_of('0') - first + 1);
     }
     makeUp.Scale = exponent - fractionDigits;
     return makeUp;
-}
-
-bool IsExact(const DecimalMakeUp& makeUp)
-{
-    return makeUp.DigitsFromFirst <= 19 && makeUp.SignificantDigits <= 15 && makeUp.Scale >= -27 &&
-           makeUp.Scale <= 27;
 }
 
 // ParseNumber under the fuzzed pair; any failure but EConvertError with its
@@ -151,6 +144,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(std::isfinite(v), "an accepted text gives a finite number",
             [&] { return Printable(text) + " -> " + Exact(v); });
 
+    const DecimalMakeUp makeUp = MakeUpOf(text, separators.DecimalMark);
+    auto valueDetails = [&] { return Printable(text) + " -> " + Exact(v); };
+    Require(std::signbit(v) == makeUp.Negative, "(C) the value is negative exactly after a minus sign", valueDetails);
+    if (makeUp.Scale <= -5120)
+        Require(v == 0.0L, "(C) a divisor of 10^5120 or more gives 0", valueDetails);
+    else
+        Require(IsNearest(std::fabs(v), Decimal(makeUp.Digits, makeUp.Scale)),
+                "(C) the value is the nearest extended value to the text", valueDetails);
+
     const std::string general = FormatGeneral(v, separators);
     const int kind = std::fpclassify(v);
     if (kind != FP_NORMAL && kind != FP_ZERO)
@@ -164,8 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return Printable(text) + " -> " + Printable(general) + " -> " + Exact(readBack) + " -> " + Printable(again);
     });
 
-    if (IsExact(MakeUpOf(text, separators.DecimalMark)) && IsExact(MakeUpOf(general, separators.DecimalMark)))
-        Require(readBack == v, "(B) an exact text of at most 15 digits reads back unchanged through FormatGeneral",
+    if (makeUp.SignificantDigits <= 15)
+        Require(readBack == v, "(B) a text of at most 15 digits reads back unchanged through FormatGeneral",
                 [&] { return Printable(text) + " = " + Exact(v) + " -> " + Printable(general) + " -> " + Exact(readBack); });
     return 0;
 }
