@@ -42,19 +42,24 @@ public:
             limbs_.push_back(static_cast<std::uint64_t>(carry));
     }
 
-    // 10^n = 5^n * 2^n; 5^27 is the largest power of five below 2^63.
+    // 5^27 is the largest power of five below 2^63.
+    void MultiplyByPowerOfFive(long long exponent)
+    {
+        constexpr std::uint64_t kFiveTo27 = 7450580596923828125ULL;
+        for (; exponent >= 27; exponent -= 27)
+            MultiplyAdd(kFiveTo27, 0);
+        std::uint64_t rest = 1;
+        for (; exponent > 0; --exponent)
+            rest *= 5;
+        MultiplyAdd(rest, 0);
+    }
+
+    // 10^n = 5^n * 2^n.
     void MultiplyByPowerOfTen(long long exponent)
     {
         if (limbs_.empty() || exponent <= 0)
             return;
-        constexpr std::uint64_t kFiveTo27 = 7450580596923828125ULL;
-        long long fives = exponent;
-        for (; fives >= 27; fives -= 27)
-            MultiplyAdd(kFiveTo27, 0);
-        std::uint64_t rest = 1;
-        for (; fives > 0; --fives)
-            rest *= 5;
-        MultiplyAdd(rest, 0);
+        MultiplyByPowerOfFive(exponent);
         ShiftLeft(exponent);
     }
 
@@ -74,6 +79,29 @@ public:
         }
         if (carry != 0)
             limbs_.push_back(carry);
+    }
+
+    // The decimal digits, without leading zeros ("0" for zero).
+    std::string ToDigits() const
+    {
+        constexpr std::uint64_t kChunk = 10000000000000000000ULL;  // 10^19
+        std::vector<std::uint64_t> rest = limbs_;
+        std::string digits;
+        while (!rest.empty()) {
+            unsigned __int128 remainder = 0;
+            for (std::size_t i = rest.size(); i-- > 0;) {
+                const unsigned __int128 current = (remainder << 64) | rest[i];
+                rest[i] = static_cast<std::uint64_t>(current / kChunk);
+                remainder = current % kChunk;
+            }
+            while (!rest.empty() && rest.back() == 0)
+                rest.pop_back();
+            std::string chunk = std::to_string(static_cast<std::uint64_t>(remainder));
+            if (!rest.empty())
+                chunk.insert(0, 19 - chunk.size(), '0');
+            digits.insert(0, chunk);
+        }
+        return digits.empty() ? "0" : digits;
     }
 
     friend int Compare(const BigUnsigned& a, const BigUnsigned& b)

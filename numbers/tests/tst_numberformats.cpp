@@ -1,14 +1,20 @@
 // Numbers to field texts: the grouped form with a given number of decimals,
-// the general form, the floating-point state around them, and texts that
+// the general form, the 18 digits both are built from (checked against an
+// exact reference), the floating-point state around them, and texts that
 // travel back through ParseNumber.
 
+#include "ExactReference.h"
 #include "TestSupport.h"
 
 #include "numbers/Arithmetic.h"
+#include "numbers/DecimalDigits.h"
 #include "numbers/Exceptions.h"
+#include "numbers/FloatEnvironment.h"
 
 #include <cfloat>
+#include <cstring>
 #include <limits>
+#include <random>
 
 class NumberFormatsTest : public QObject {
     Q_OBJECT
@@ -20,6 +26,9 @@ private slots:
     void grouped();
     void general_data();
     void general();
+    void eighteenDigits_data();
+    void eighteenDigits();
+    void eighteenDigitsOfRandomValues();
     void notANumberAndInfinity();
     void callerEnvironmentRestored();
     void readsTheProcessRecord();
@@ -38,6 +47,16 @@ void AddSeparatorColumns()
 
 const long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 const long double kInfinity = std::numeric_limits<long double>::infinity();
+
+// The pattern with the exponent field 0 and the integer bit set, which the
+// processor reads as the normal number 2^-16382 * (1 + 2^-63).
+long double PseudoDenormal()
+{
+    const unsigned char bytes[10] = {0x01, 0, 0, 0, 0, 0, 0, 0x80, 0x00, 0x00};
+    long double value = 0.0L;
+    std::memcpy(&value, bytes, sizeof bytes);
+    return value;
+}
 
 }  // namespace
 
@@ -89,6 +108,9 @@ void NumberFormatsTest::grouped_data()
         {"exactly 1000", 1000.0L, 3, "1 000,000", "1000,000", "1,000.000"},
         {"smallest denormal", LDBL_TRUE_MIN, 4, "0,0000", "0,0000", "0.0000"},
         {"largest value", LDBL_MAX, 4, "1,189731495E4932", "1,189731495E4932", "1.189731495E4932"},
+        // 18 digits 886493330549999999: the tenth digit stays 5.
+        {"exact digits at 10^3195", 0xd1259c8d202e29dcp10553L, 6, "8,864933305E3195", "8,864933305E3195",
+         "8.864933305E3195"},
     };
     for (const Case& c : cases) {
         QTest::addRow("%s, comma and space", c.name) << QByteArray(",") << QByteArray(" ") << c.value << c.decimals
@@ -152,6 +174,14 @@ void NumberFormatsTest::general_data()
         {"largest value", LDBL_MAX, "1,18973149535723E4932"},
         {"smallest normal", LDBL_MIN, "3,36210314311209E-4932"},
         {"smallest denormal", LDBL_TRUE_MIN, "3,64519953188247E-4951"},
+        {"largest denormal", std::nextafter(LDBL_MIN, 0.0L), "3,36210314311209E-4932"},
+        {"pseudo-denormal as the equal normal number", PseudoDenormal(), "3,36210314311209E-4932"},
+        // 18 digits ...406499 and ...361499: the fifteenth digit stays.
+        {"exact digits at 10^-16", 0x89740b85f2b1f063p-113L, "9,53773871205406E-16"},
+        {"exact digits at 10^-23", 0xabab876fabe7c9afp-138L, "3,55005312479361E-23"},
+        // Halfway at the 18th digit: to even, then half up at the fifteenth.
+        {"tie at 18 digits to even, then cut", 1234567890123454985.0L, "1,23456789012345E18"},
+        {"tie at 18 digits to even, then up", 1234567890123454995.0L, "1,23456789012346E18"},
     };
     for (const Case& c : cases)
         QTest::addRow("%s", c.name) << QByteArray(",") << QByteArray(" ") << c.value << QByteArray(c.comma);
@@ -170,6 +200,73 @@ void NumberFormatsTest::general()
 
     const std::string text = FormatGeneral(value, Separators(decimalMark.toStdString(), groupMark.toStdString()));
     QCOMPARE(QByteArray::fromStdString(text), expected);
+}
+
+void NumberFormatsTest::eighteenDigits_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<qulonglong>("digits");
+    QTest::addColumn<int>("exponent");
+
+    QTest::newRow("largest finite") << LDBL_MAX << 118973149535723177ULL << 4933;
+    QTest::newRow("below the largest finite") << std::nextafter(LDBL_MAX, 0.0L) << 118973149535723176ULL << 4933;
+    QTest::newRow("smallest normal") << LDBL_MIN << 336210314311209351ULL << -4931;
+    QTest::newRow("largest denormal") << std::nextafter(LDBL_MIN, 0.0L) << 336210314311209351ULL << -4931;
+    QTest::newRow("smallest denormal") << LDBL_TRUE_MIN << 364519953188247460ULL << -4950;
+    QTest::newRow("two smallest denormals") << 2 * LDBL_TRUE_MIN << 729039906376494921ULL << -4950;
+    QTest::newRow("tie rounds down to even") << 1234567890123454985.0L << 123456789012345498ULL << 19;
+    QTest::newRow("tie rounds up to even") << 1234567890123454995.0L << 123456789012345500ULL << 19;
+    QTest::newRow("rounding up to 10^18") << 999999999999999999.75L << 100000000000000000ULL << 19;
+    QTest::newRow("just below 10^18") << 999999999999999999.25L << 999999999999999999ULL << 18;
+    QTest::newRow("exact digits at 10^-16") << 0x89740b85f2b1f063p-113L << 953773871205406499ULL << -15;
+    QTest::newRow("exact digits at 10^3195") << 0xd1259c8d202e29dcp10553L << 886493330549999999ULL << 3196;
+    QTest::newRow("one tenth") << 0.1L << 100000000000000000ULL << 0;
+}
+
+void NumberFormatsTest::eighteenDigits()
+{
+    QFETCH(long double, value);
+    QFETCH(qulonglong, digits);
+    QFETCH(int, exponent);
+
+    EighteenDigits found;
+    {
+        const QuietFloatScope quiet;
+        found = DecimalSignificand(value);
+    }
+    QCOMPARE(found.Significand, digits);
+    QCOMPARE(found.Exponent, exponent);
+    QVERIFY(AreEighteenDigits(value, digits, exponent));
+}
+
+// Random finite patterns, denormals included, against the exact reference,
+// which in turn refuses the neighbouring digit strings.
+void NumberFormatsTest::eighteenDigitsOfRandomValues()
+{
+    std::mt19937_64 random(18);
+    for (int n = 0; n < 3000; ++n) {
+        const std::uint64_t significand = random() | (n % 8 == 0 ? 0 : 1ULL << 63);
+        const unsigned exponentField = n % 8 == 0 ? 0 : 1 + static_cast<unsigned>(random() % 32766);
+        unsigned char bytes[10];
+        std::memcpy(bytes, &significand, 8);
+        bytes[8] = static_cast<unsigned char>(exponentField);
+        bytes[9] = static_cast<unsigned char>(exponentField >> 8);
+        long double value = 0.0L;
+        std::memcpy(&value, bytes, sizeof bytes);
+        if (value == 0.0L)
+            continue;
+
+        EighteenDigits found;
+        {
+            const QuietFloatScope quiet;
+            found = DecimalSignificand(value);
+        }
+        const std::string what = ExactText(value) + " -> " + std::to_string(found.Significand) + "E" +
+                                 std::to_string(found.Exponent);
+        QVERIFY2(AreEighteenDigits(value, found.Significand, found.Exponent), what.c_str());
+        QVERIFY2(!AreEighteenDigits(value, found.Significand + 1, found.Exponent), what.c_str());
+        QVERIFY2(!AreEighteenDigits(value, found.Significand - 1, found.Exponent), what.c_str());
+    }
 }
 
 void NumberFormatsTest::notANumberAndInfinity()
