@@ -14,6 +14,7 @@
 #include <cfloat>
 #include <cstring>
 #include <limits>
+#include <locale.h>
 #include <random>
 
 class NumberFormatsTest : public QObject {
@@ -31,6 +32,7 @@ private slots:
     void eighteenDigitsOfRandomValues();
     void notANumberAndInfinity();
     void callerEnvironmentRestored();
+    void callerThreadLocaleKept();
     void readsTheProcessRecord();
     void readBack_data();
     void readBack();
@@ -305,6 +307,26 @@ void NumberFormatsTest::callerEnvironmentRestored()
     QCOMPARE(afterwards, callerControl);
     QCOMPARE(rounding, FE_UPWARD);
     QCOMPARE(pending, 0);
+}
+
+void NumberFormatsTest::callerThreadLocaleKept()
+{
+    // The digits are written under a "C" locale object of the formats' own
+    // for the moment of the call; the caller's thread locale (here one with a
+    // decimal comma) is in force again afterwards.
+    const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    QVERIFY(german != static_cast<locale_t>(nullptr));
+    const locale_t before = uselocale(german);
+    const std::string general = FormatGeneral(1.5e300L, Separators(".", ","));
+    const std::string grouped = FormatGrouped(-1234.5L, 3, Separators(".", ","));
+    const long double parsed = ParseNumber("1.5E300", Separators(".", ",")).Value();
+    const locale_t during = uselocale(before);
+    freelocale(german);
+
+    QCOMPARE(general, std::string("1.5E300"));
+    QCOMPARE(grouped, std::string("-1,234.500"));
+    QCOMPARE(parsed, 1.5e300L);
+    QVERIFY(during == german);
 }
 
 void NumberFormatsTest::readsTheProcessRecord()
