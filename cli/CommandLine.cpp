@@ -149,26 +149,26 @@ std::string HelpText()
                        "Quantities (a quantity not given keeps the main window's initial text):\n";
     for (const Quantity& quantity : Quantities()) {
         std::string line = "  --" + std::string(quantity.Name) + " " + std::string(quantity.Unit);
-        line.resize(std::max<std::size_t>(line.size() + 1, 32), ' ');
+        line.resize(std::max<std::size_t>(line.size() + 1, 30), ' ');
         line += std::string(quantity.Meaning) + " in " + std::string(quantity.Unit);
         line += quantity.InitialText.empty() ? " (initially empty)" : " (initially " + std::string(quantity.InitialText) + ")";
         text += line + "\n";
     }
     text += "\n"
-            "  --find QUANTITY               the quantity sought: transmit-antenna-gain,\n"
-            "                                distance (the default), receive-antenna-gain\n"
-            "                                or received-power\n"
-            "  --json                        write the result of one link as JSON\n"
-            "  --csv FILE                    solve one link per row of a CSV table (FILE \"-\"\n"
-            "                                is standard input) and write the table with the\n"
-            "                                results and the messages added\n"
-            "  --decimal-mark CHAR           the decimal mark (default: the regional settings)\n"
-            "  --group-mark CHAR             the thousands separator, may be empty\n"
-            "                                (default: the regional settings)\n"
-            "  --field-separator CHAR        the CSV field separator (default: \";\" where the\n"
-            "                                decimal mark is \",\", \",\" otherwise)\n"
-            "  -h, --help                    show this help\n"
-            "  --version                     show the version\n"
+            "  --find QUANTITY             the quantity sought: transmit-antenna-gain,\n"
+            "                              distance (the default), receive-antenna-gain\n"
+            "                              or received-power\n"
+            "  --json                      write the result of one link as JSON\n"
+            "  --csv FILE                  solve one link per row of a CSV table (FILE \"-\"\n"
+            "                              is standard input) and write the table with the\n"
+            "                              results and the messages added\n"
+            "  --decimal-mark CHAR         the decimal mark (default: the regional settings)\n"
+            "  --group-mark CHAR           the thousands separator, may be empty\n"
+            "                              (default: the regional settings)\n"
+            "  --field-separator CHAR      the CSV field separator (default: \";\" where the\n"
+            "                              decimal mark is \",\", \",\" otherwise)\n"
+            "  -h, --help                  show this help\n"
+            "  --version                   show the version\n"
             "\n"
             "Numbers are read and written with the decimal and thousands separators of the\n"
             "regional settings (LC_ALL, LC_NUMERIC, LANG).\n"

@@ -9,11 +9,11 @@ namespace {
 // field starts empty.
 constexpr std::array<Quantity, 8> kQuantities = {{
     {"transmit-power", "Edit3", "dBm", "17", "transmit power", std::nullopt},
-    {"transmit-cable-loss", "Edit2", "dB", "2", "cable loss at the transmitting antenna", std::nullopt},
-    {"transmit-antenna-gain", "Edit1", "dBi", "5", "gain of the transmitting antenna", TSolveMode::smZiskVA},
-    {"distance", "Edit4", "m", "", "distance between the antennas", TSolveMode::smVzdialenost},
-    {"receive-antenna-gain", "Edit6", "dBi", "15", "gain of the receiving antenna", TSolveMode::smZiskPA},
-    {"receive-cable-loss", "Edit7", "dB", "2", "cable loss at the receiving antenna", std::nullopt},
+    {"transmit-cable-loss", "Edit2", "dB", "2", "cable loss at the transmitter", std::nullopt},
+    {"transmit-antenna-gain", "Edit1", "dBi", "5", "transmit antenna gain", TSolveMode::smZiskVA},
+    {"distance", "Edit4", "m", "", "distance between antennas", TSolveMode::smVzdialenost},
+    {"receive-antenna-gain", "Edit6", "dBi", "15", "receive antenna gain", TSolveMode::smZiskPA},
+    {"receive-cable-loss", "Edit7", "dB", "2", "cable loss at the receiver", std::nullopt},
     {"received-power", "Edit8", "dBm", "-57", "received power", TSolveMode::smPrijimanyVykon},
     {"frequency", "Edit9", "MHz", "2400", "frequency", std::nullopt},
 }};
