@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Pictures.h"
 #include "Scaling.h"
+#include "X11Desktop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,7 +34,7 @@ QList<TForm*>& ActivationOrder()
 }  // namespace
 
 TForm::TForm(const TFormSpec& properties)
-    : QMainWindow(nullptr, FlagsOf(properties.borderStyle)), client_(new QWidget(this)), mainWindow_(properties.mainWindow)
+    : QMainWindow(nullptr, FlagsOf(properties.borderStyle)), client_(new QWidget(this)), mainWindow_(properties.mainWindow), hasIcon_(properties.windowIcon)
 {
     setObjectName(QString::fromUtf8(properties.name));
     // Set on the window alone: the application has no display name, so nothing is appended.
@@ -42,11 +43,12 @@ TForm::TForm(const TFormSpec& properties)
     setFont(font);
     layoutScale_ = ::LayoutScale(font);
 
-    client_->setFixedSize(Scaled(properties.clientWidth), Scaled(properties.clientHeight));
+    designClientSize_ = QSize(Scaled(properties.clientWidth), Scaled(properties.clientHeight));
+    client_->setFixedSize(designClientSize_);
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (properties.windowIcon)
+    if (hasIcon_)
         setWindowIcon(WindowIcon());
     // Closing ends the program only through the main window (closeEvent).
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -127,6 +129,14 @@ void TForm::moveEvent(QMoveEvent* event)
 
 bool TForm::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show) {
+        // Just before the window is mapped: the desktop sees one program, the
+        // main window's, and a window without an icon of its own shows none.
+        if (!mainWindow_)
+            KeepOffTaskbar(this);
+        if (!hasIcon_)
+            RemoveWindowIcon(this);
+    }
     if (event->type() == QEvent::WindowActivate) {
         ActivationOrder().removeAll(this);
         ActivationOrder().prepend(this);

@@ -118,6 +118,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     [[noreturn]] void MissingControl(const char* name) const;
@@ -129,16 +130,22 @@ private:
     void UpdateDefaultFrame();
     bool MoveFocusByArrow(QAbstractButton* from, bool forward);
     bool PressAccessKey(const QString& letter);
+    void FitClientArea(bool maximised);
+    void HideOthersWithMainWindow();
+    void ShowOthersWithMainWindow();
 
     QWidget* client_;
+    QSize designClientSize_;
     double layoutScale_;
     bool mainWindow_;
+    bool hasIcon_;
     bool shownBefore_ = false;
     bool centringPending_ = false;  // re-centre once the window manager's frame is known
     QSize centredOuterSize_;
     QPointer<QPushButton> defaultButton_;
     QList<QWidget*> tabStops_;
     QMetaObject::Connection focusWatch_;
+    QList<QPointer<TForm>> hiddenWithMainWindow_;  // the main window's: shown again when it is restored
 };
 
 // Show a window (see TForm::ShowWindow).

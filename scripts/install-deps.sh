@@ -17,7 +17,8 @@ run=(
 )
 test=(
     locales
-    xvfb xauth x11-utils libx11-dev time
+    xvfb xauth x11-utils libx11-dev libxcb1-dev time
+    icewm openbox
     desktop-file-utils
 )
 package=(

@@ -1,0 +1,116 @@
+// Window properties of the X11 desktop conventions (ICCCM and EWMH), written
+// straight to the X server over Qt's own connection, so that they stay in
+// order with the requests Qt sends for the same windows.
+
+#include "X11Desktop.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+xcb_connection_t* Connection()
+{
+    const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+struct TFreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <class T>
+using TReply = std::unique_ptr<T, TFreeReply>;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    static QHash<QByteArray, xcb_atom_t> atoms;
+    const QByteArray key(name);
+    if (const auto found = atoms.constFind(key); found != atoms.cend())
+        return *found;
+    const TReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(key.size()), name), nullptr));
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    atoms.insert(key, atom);
+    return atom;
+}
+
+TReply<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    return TReply<xcb_get_property_reply_t>(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr));
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+}  // namespace
+
+void KeepOffTaskbar(QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+
+    if (window->windowHandle() && window->windowHandle()->isVisible()) {
+        // A mapped window asks the window manager (EWMH: _NET_WM_STATE, 1 = add).
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = state;
+        message.data.data32[0] = 1;
+        message.data.data32[1] = skipTaskbar;
+        message.data.data32[3] = 1;  // from a normal application
+        xcb_send_event(connection, 0, RootOf(connection),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    } else {
+        // An unmapped one carries the state in the property the window manager reads at mapping.
+        QList<xcb_atom_t> states;
+        if (const auto reply = Property(connection, id, state, XCB_ATOM_ATOM); reply && reply->format == 32) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+            states = QList<xcb_atom_t>(atoms, atoms + xcb_get_property_value_length(reply.get()) / 4);
+        }
+        if (!states.contains(skipTaskbar)) {
+            states.append(skipTaskbar);
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
+                                states.constData());
+        }
+    }
+    xcb_flush(connection);
+}
+
+void RemoveWindowIcon(QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    xcb_delete_property(connection, id, Atom(connection, "_NET_WM_ICON"));
+
+    // WM_HINTS: flags first, then input, initial state, icon pixmap, icon window, ...
+    enum : uint32_t { IconPixmapHint = 1 << 2, IconWindowHint = 1 << 3, IconMaskHint = 1 << 5 };
+    if (const auto reply = Property(connection, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+        reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4) {
+        const auto* fields = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        QList<uint32_t> hints(fields, fields + xcb_get_property_value_length(reply.get()) / 4);
+        if (hints[0] & (IconPixmapHint | IconWindowHint | IconMaskHint)) {
+            hints[0] &= ~(IconPixmapHint | IconWindowHint | IconMaskHint);
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                                uint32_t(hints.size()), hints.constData());
+        }
+    }
+    xcb_flush(connection);
+}

@@ -1,0 +1,407 @@
+// The program's five windows on an X11 desktop under a real window manager
+// (desktop_test.sh starts one): what the window manager and a taskbar read
+// from the windows, and what minimising and maximising do to them. Reads the
+// X server's view of the windows over a connection of its own, and asks the
+// window manager for minimising and maximising the way a taskbar or a title
+// bar button does, by EWMH and ICCCM client messages to the root window.
+
+#include "app/Application.h"
+#include "app/MessageBoxes.h"
+#include "program/Startup.h"
+
+#include "numbers/Arithmetic.h"
+#include "numbers/NumberText.h"
+
+#include "Unit1/Form1.h"
+#include "Unit2/Pomoc.h"
+#include "Unit3/Info.h"
+#include "Unit4/Form4.h"
+#include "Unit5/Form5.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <functional>
+
+namespace {
+
+// The X server as a window manager's client sees it.
+class TDesktop {
+public:
+    TDesktop() : display_(XOpenDisplay(nullptr)) {}
+    ~TDesktop()
+    {
+        if (display_)
+            XCloseDisplay(display_);
+    }
+    TDesktop(const TDesktop&) = delete;
+    TDesktop& operator=(const TDesktop&) = delete;
+
+    bool IsOpen() const { return display_ != nullptr; }
+
+    QList<unsigned long> Cardinals(Window window, const char* name, Atom type = XA_CARDINAL) const
+    {
+        QList<unsigned long> values;
+        Atom actualType = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, window, AtomOf(name), 0, 4096, False, type, &actualType, &format, &count, &after,
+                               &data) == Success && data) {
+            if (format == 32) {
+                const auto* items = reinterpret_cast<const unsigned long*>(data);
+                values = QList<unsigned long>(items, items + count);
+            }
+            XFree(data);
+        }
+        return values;
+    }
+
+    bool HasProperty(Window window, const char* name) const
+    {
+        Atom actualType = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display_, window, AtomOf(name), 0, 1, False, AnyPropertyType, &actualType, &format, &count, &after, &data);
+        if (data)
+            XFree(data);
+        return actualType != None;
+    }
+
+    QList<Window> ClientList() const
+    {
+        QList<Window> clients;
+        for (unsigned long id : Cardinals(Root(), "_NET_CLIENT_LIST", XA_WINDOW))
+            clients << Window(id);
+        return clients;
+    }
+
+    bool HasState(Window window, const char* state) const
+    {
+        return Cardinals(window, "_NET_WM_STATE", XA_ATOM).contains(AtomOf(state));
+    }
+
+    // A taskbar lists every managed window that does not ask to be left out.
+    QList<Window> TaskbarEntries() const
+    {
+        QList<Window> entries;
+        for (Window client : ClientList())
+            if (!HasState(client, "_NET_WM_STATE_SKIP_TASKBAR"))
+                entries << client;
+        return entries;
+    }
+
+    bool IsMapped(Window window) const
+    {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
+    }
+
+    bool HasIcon(Window window) const
+    {
+        bool icon = HasProperty(window, "_NET_WM_ICON");
+        if (XWMHints* hints = XGetWMHints(display_, window)) {
+            icon = icon || (hints->flags & (IconPixmapHint | IconWindowHint | IconMaskHint));
+            XFree(hints);
+        }
+        return icon;
+    }
+
+    // The window's own rectangle on the screen, without the frame.
+    QRect ClientRect(Window window) const
+    {
+        XWindowAttributes attributes;
+        int x = 0, y = 0;
+        Window child = 0;
+        if (!XGetWindowAttributes(display_, window, &attributes)
+            || !XTranslateCoordinates(display_, window, Root(), 0, 0, &x, &y, &child))
+            return {};
+        return QRect(x, y, attributes.width, attributes.height);
+    }
+
+    // The window's outer rectangle on the screen, frame and title bar included.
+    QRect FrameRect(Window window) const
+    {
+        const QList<unsigned long> frame = Cardinals(window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+        const QRect client = ClientRect(window);
+        if (frame.size() != 4 || !client.isValid())
+            return {};
+        return client.adjusted(-int(frame[0]), -int(frame[2]), int(frame[1]), int(frame[3]));
+    }
+
+    // Maximised: the window fills the work area. A window manager may keep the
+    // borders of a maximised window just outside it, so the client area reaches
+    // the work area's left, right and bottom edges and the frame covers it.
+    bool FillsWorkArea(Window window) const
+    {
+        const QRect client = ClientRect(window), area = WorkArea();
+        return FrameRect(window).contains(area) && client.left() == area.left() && client.right() == area.right()
+            && client.bottom() == area.bottom() && client.top() > area.top();
+    }
+
+    QRect WorkArea() const
+    {
+        const QList<unsigned long> area = Cardinals(Root(), "_NET_WORKAREA");
+        return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : QRect();
+    }
+
+    QSize ScreenSize() const { return QSize(DisplayWidth(display_, 0), DisplayHeight(display_, 0)); }
+
+    // What a taskbar sends: minimise (ICCCM WM_CHANGE_STATE to IconicState).
+    void Minimise(Window window) { Send(window, "WM_CHANGE_STATE", {IconicState}); }
+    // What a taskbar sends when its entry is clicked (EWMH, source: a pager).
+    void Activate(Window window) { Send(window, "_NET_ACTIVE_WINDOW", {2, CurrentTime}); }
+    // What the maximise button or its key asks for (1 adds, 0 removes the state).
+    void SetMaximised(Window window, bool on)
+    {
+        Send(window, "_NET_WM_STATE",
+             {on ? 1L : 0L, long(AtomOf("_NET_WM_STATE_MAXIMIZED_VERT")), long(AtomOf("_NET_WM_STATE_MAXIMIZED_HORZ")), 2});
+    }
+
+private:
+    Window Root() const { return DefaultRootWindow(display_); }
+    Atom AtomOf(const char* name) const { return XInternAtom(display_, name, False); }
+
+    void Send(Window window, const char* type, std::initializer_list<long> data)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = AtomOf(type);
+        event.xclient.format = 32;
+        int i = 0;
+        for (long value : data)
+            event.xclient.data.l[i++] = value;
+        XSendEvent(display_, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(display_);
+    }
+
+    Display* display_;
+};
+
+QString Describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+Window IdOf(const QWidget* window)
+{
+    return Window(window->winId());
+}
+
+QList<TForm*> SecondaryWindows()
+{
+    return {Pomoc, Info, Form4, Form5};
+}
+
+// Runs check while a box is up, inside the box's own modal loop, then presses its OK.
+void WhileBoxIsUp(const std::function<void(QMessageBox*)>& check)
+{
+    QTimer::singleShot(0, qApp, [check] {
+        QMessageBox* box = nullptr;
+        (void)QTest::qWaitFor([&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); }, 10000);
+        if (box) {
+            check(box);
+            box->buttons().first()->click();
+        }
+    });
+}
+
+}  // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(desktop.IsOpen(), "no X display");
+        ResetArithmetic();
+        LoadNumberSeparators();
+        PrepareApplication(*qApp);
+        CreateApplicationWindows();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        for (TForm* form : SecondaryWindows())
+            form->ShowWindow();
+        for (TForm* form : SecondaryWindows())
+            QTRY_VERIFY(desktop.ClientList().contains(IdOf(form)) && desktop.FrameRect(IdOf(form)).isValid());
+        ActivateMainWindow();
+    }
+
+    void cleanupTestCase() { DestroyApplicationWindows(); }
+
+    void onlyTheMainWindowIsOnTheTaskbar()
+    {
+        QCOMPARE(desktop.ClientList().size(), 5);
+        QTRY_COMPARE(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}));
+
+        // Closed and shown again, a window stays off the taskbar.
+        Form4->CloseWindow();
+        QTRY_VERIFY(!desktop.ClientList().contains(IdOf(Form4)));
+        Form4->ShowWindow();
+        QTRY_VERIFY(desktop.ClientList().contains(IdOf(Form4)));
+        QTRY_COMPARE(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}));
+    }
+
+    void boxesStayOffTheTaskbarAndCarryNoIcon_data()
+    {
+        QTest::addColumn<bool>("errorBox");
+        QTest::newRow("information box") << false;
+        QTest::newRow("error box") << true;
+    }
+
+    void boxesStayOffTheTaskbarAndCarryNoIcon()
+    {
+        QFETCH(bool, errorBox);
+        QList<Window> entries;
+        bool managed = false, icon = true;
+        WhileBoxIsUp([&](QMessageBox* box) {
+            managed = QTest::qWaitFor([&] { return desktop.ClientList().contains(IdOf(box)); }, 10000);
+            entries = desktop.TaskbarEntries();
+            icon = desktop.HasIcon(IdOf(box));
+        });
+        if (errorBox)
+            ShowErrorBox(Exception("Frekvencia musí byť kladné reálne číslo!"));
+        else
+            ShowInfoMessage("Zadajte číslo");
+        QVERIFY(managed);
+        QCOMPARE(entries, QList<Window>({IdOf(Form1)}));
+        QVERIFY(!icon);
+    }
+
+    void onlyTheWindowsWithAWindowIconCarryOne()
+    {
+        QVERIFY(desktop.HasIcon(IdOf(Form1)));
+        QVERIFY(desktop.HasIcon(IdOf(Pomoc)));
+        QVERIFY(desktop.HasIcon(IdOf(Form4)));
+        QVERIFY(desktop.HasIcon(IdOf(Form5)));
+        QVERIFY(!desktop.HasIcon(IdOf(Info)));
+    }
+
+    void boxesAreCentredWithOkBelowTheText_data()
+    {
+        boxesStayOffTheTaskbarAndCarryNoIcon_data();
+    }
+
+    void boxesAreCentredWithOkBelowTheText()
+    {
+        QFETCH(bool, errorBox);
+        QRect frame;
+        QRect text, ok;
+        WhileBoxIsUp([&](QMessageBox* box) {
+            const QSize screen = desktop.ScreenSize();
+            const auto centred = [&] {
+                frame = desktop.FrameRect(IdOf(box));
+                return frame.isValid() && std::abs(frame.center().x() - screen.width() / 2) <= 1
+                    && std::abs(frame.center().y() - screen.height() / 2) <= 1;
+            };
+            (void)QTest::qWaitFor(centred, 5000);
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            text = label ? QRect(label->mapTo(box, QPoint()), label->size()) : QRect();
+            ok = QRect(box->buttons().first()->mapTo(box, QPoint()), box->buttons().first()->size());
+        });
+        if (errorBox)
+            ShowErrorBox(Exception("Floating point division by zero"));
+        else
+            ShowInfoMessage("Chybne zadaná hodnota výkonu P !");
+        const QSize screen = desktop.ScreenSize();
+        QVERIFY2(std::abs(frame.center().x() - screen.width() / 2) <= 1 && std::abs(frame.center().y() - screen.height() / 2) <= 1,
+                 qPrintable(Describe(frame)));
+        if (!errorBox) {
+            QVERIFY(text.isValid());
+            QVERIFY(ok.top() >= text.bottom());
+            const int boxWidth = frame.width() - (desktop.FrameRect(IdOf(Form1)).width() - Form1->width());
+            QVERIFY2(std::abs(ok.center().x() - boxWidth / 2) <= 1, qPrintable(QString::number(ok.center().x())));
+        }
+    }
+
+    void minimisingTheMainWindowTakesTheOthersAlong()
+    {
+        QMap<TForm*, QRect> places;
+        for (TForm* form : SecondaryWindows()) {
+            QVERIFY(desktop.IsMapped(IdOf(form)));
+            places.insert(form, desktop.FrameRect(IdOf(form)));
+        }
+        desktop.Minimise(IdOf(Form1));
+        QTRY_VERIFY(!desktop.IsMapped(IdOf(Form1)));
+        for (TForm* form : SecondaryWindows())
+            QTRY_VERIFY2(!desktop.IsMapped(IdOf(form)), qPrintable(form->objectName()));
+        QTRY_COMPARE(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}));
+
+        desktop.Activate(IdOf(Form1));
+        QTRY_VERIFY(desktop.IsMapped(IdOf(Form1)));
+        for (TForm* form : SecondaryWindows()) {
+            QTRY_VERIFY2(desktop.IsMapped(IdOf(form)), qPrintable(form->objectName()));
+            QTRY_COMPARE(desktop.FrameRect(IdOf(form)), places.value(form));
+        }
+        QTRY_COMPARE(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}));
+    }
+
+    void maximisingFillsTheWorkAreaAndRestoringGivesTheDesignBack_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << QString("Form1");
+        QTest::newRow("help window") << QString("Pomoc");
+    }
+
+    void maximisingFillsTheWorkAreaAndRestoringGivesTheDesignBack()
+    {
+        QFETCH(QString, window);
+        TForm* form = window == "Form1" ? static_cast<TForm*>(Form1) : static_cast<TForm*>(Pomoc);
+        const Window id = IdOf(form);
+        const QRect before = desktop.FrameRect(id);
+        const QSize designClient = form->size();
+        const QPoint control = form->ClientArea()->findChild<QPushButton*>("BitBtn1")->mapTo(form, QPoint());
+
+        desktop.SetMaximised(id, true);
+        QTRY_VERIFY(desktop.HasState(id, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+        QTRY_VERIFY2(desktop.FillsWorkArea(id), qPrintable(Describe(desktop.FrameRect(id))));
+        QTRY_VERIFY(form->isMaximized());
+        QCOMPARE(form->ClientArea()->findChild<QPushButton*>("BitBtn1")->mapTo(form, QPoint()), control);
+
+        desktop.SetMaximised(id, false);
+        QTRY_COMPARE(desktop.FrameRect(id), before);
+        QTRY_COMPARE(form->size(), designClient);
+        QTRY_VERIFY(!form->isMaximized());
+    }
+
+    void arrowKeysFromOkReachTheResultAndSelectNoMode()
+    {
+        ActivateMainWindow();
+        auto* ok = Form1->findChild<QPushButton*>("BitBtn1");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Edit11"));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("RadioButton4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QVERIFY(Form1->findChild<QRadioButton*>("RadioButton2")->isChecked());
+        QVERIFY(!Form1->findChild<QRadioButton*>("RadioButton4")->isChecked());
+    }
+
+private:
+    // The way a user does it, by a click on the taskbar entry. A window
+    // manager that gives the focus to windows as it maps them may still be
+    // busy with the last of them, so the click is repeated until it holds.
+    void ActivateMainWindow()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT((desktop.Activate(IdOf(Form1)), QTest::qWaitForWindowActive(Form1, 500)), 20000);
+    }
+
+    TDesktop desktop;
+};
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
