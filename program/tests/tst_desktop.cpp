@@ -155,6 +155,14 @@ public:
         return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : QRect();
     }
 
+    // Whether the window manager offers the action (EWMH _NET_WM_ALLOWED_ACTIONS),
+    // or does not say.
+    bool MayOffer(Window window, const char* action) const
+    {
+        return !HasProperty(window, "_NET_WM_ALLOWED_ACTIONS")
+            || Cardinals(window, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM).contains(AtomOf(action));
+    }
+
     QSize ScreenSize() const { return QSize(DisplayWidth(display_, 0), DisplayHeight(display_, 0)); }
 
     // What a taskbar sends: minimise (ICCCM WM_CHANGE_STATE to IconicState).
@@ -363,6 +371,8 @@ private slots:
         const QSize designClient = form->size();
         const QPoint control = form->ClientArea()->findChild<QPushButton*>("BitBtn1")->mapTo(form, QPoint());
 
+        if (!desktop.MayOffer(id, "_NET_WM_ACTION_MAXIMIZE_HORZ"))
+            QSKIP("this window manager offers no maximising for a window whose size cannot be dragged");
         desktop.SetMaximised(id, true);
         QTRY_VERIFY(desktop.HasState(id, "_NET_WM_STATE_MAXIMIZED_HORZ"));
         QTRY_VERIFY2(desktop.FillsWorkArea(id), qPrintable(Describe(desktop.FrameRect(id))));
