@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "Pictures.h"
+#include "QtTranslations.h"
 
 #include "numbers/NumberText.h"
 
@@ -31,6 +32,9 @@ void PrepareApplication(QApplication& app)
     InstallFontSubstitutes();
     // The title is the application name only: a display name would be appended to every caption.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+    // Ties the windows to the menu entry: the application id under Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sk.spojomer.Spojomer"));
+    InstallQtTranslations(app);
     QApplication::setWindowIcon(ProgramIcon());
     // The main window ends the program itself, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);

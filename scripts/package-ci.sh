@@ -5,23 +5,20 @@
 # otherwise unpacks it into a scratch prefix), starts the installed program
 # the way its menu entry does under Xvfb until the main window appears,
 # closes that window (exit code 0 wanted) and removes the package again.
-#   BUILD_DIR=...  where to build (default: build if it exists, else build-package)
+# The package is built by the release preset (in build-release, no tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh package
 
 app_id=sk.spojomer.Spojomer
-if [[ -n ${BUILD_DIR:-} ]]; then
-    build=$BUILD_DIR
-elif [[ -d build ]]; then
-    build=build
-else
-    build=build-package
-fi
-[[ -f $build/CMakeCache.txt ]] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --parallel "$(nproc)"
-build=$(cd "$build" && pwd)
+cmake --preset release
+cmake --build --preset release --parallel "$(nproc)"
+build=$PWD/build-release
+# The smoke test's window closer is a test program, built in the test tree.
+cmake --preset test >/dev/null
+cmake --build --preset test --target x11_close_window
+closer=$PWD/build-test/program/tests/x11_close_window
 
 fail() {
     echo "package-ci: $*" >&2
@@ -104,7 +101,6 @@ solved=$(LC_ALL=C.UTF-8 "$prefix/usr/bin/spojomer-solve" --find received-power -
 [[ $solved == "received-power: -67.046 dBm"* ]] || fail "unexpected result of spojomer-solve: $solved"
 
 echo "== Running $program under Xvfb"
-closer=$build/program/tests/x11_close_window
 [[ -x $closer ]] || fail "$closer was not built"
 timeout 180 program/tests/smoke_test.sh "$program" "$closer" \
     || fail "the installed program did not show its main window or did not end with code 0"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Spojomer and starts it on the current desktop.
+# Installs what building and running need, builds the program (no tests) and
+# starts it on the current desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh run
-cmake -S . -B build -G Ninja
-cmake --build build --parallel "$(nproc)" --target spojomer
+cmake --preset default
+cmake --build --preset default --parallel "$(nproc)"
 exec build/program/spojomer
