@@ -107,9 +107,13 @@ public:
         return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
     }
 
-    bool HasIcon(Window window) const
+    // Whether the window carries the program's icon, the main window's, as an
+    // EWMH icon or an ICCCM icon pixmap. (Some window managers write a default
+    // icon of their own onto a window that has none.)
+    bool CarriesProgramIcon(Window window, Window mainWindow) const
     {
-        bool icon = HasProperty(window, "_NET_WM_ICON");
+        const QList<unsigned long> programIcon = Cardinals(mainWindow, "_NET_WM_ICON");
+        bool icon = !programIcon.isEmpty() && Cardinals(window, "_NET_WM_ICON") == programIcon;
         if (XWMHints* hints = XGetWMHints(display_, window)) {
             icon = icon || (hints->flags & (IconPixmapHint | IconWindowHint | IconMaskHint));
             XFree(hints);
@@ -276,7 +280,7 @@ private slots:
         WhileBoxIsUp([&](QMessageBox* box) {
             managed = QTest::qWaitFor([&] { return desktop.ClientList().contains(IdOf(box)); }, 10000);
             entries = desktop.TaskbarEntries();
-            icon = desktop.HasIcon(IdOf(box));
+            icon = desktop.CarriesProgramIcon(IdOf(box), IdOf(Form1));
         });
         if (errorBox)
             ShowErrorBox(Exception("Frekvencia musí byť kladné reálne číslo!"));
@@ -289,11 +293,11 @@ private slots:
 
     void onlyTheWindowsWithAWindowIconCarryOne()
     {
-        QVERIFY(desktop.HasIcon(IdOf(Form1)));
-        QVERIFY(desktop.HasIcon(IdOf(Pomoc)));
-        QVERIFY(desktop.HasIcon(IdOf(Form4)));
-        QVERIFY(desktop.HasIcon(IdOf(Form5)));
-        QVERIFY(!desktop.HasIcon(IdOf(Info)));
+        QVERIFY(!desktop.Cardinals(IdOf(Form1), "_NET_WM_ICON").isEmpty());
+        QVERIFY(desktop.CarriesProgramIcon(IdOf(Pomoc), IdOf(Form1)));
+        QVERIFY(desktop.CarriesProgramIcon(IdOf(Form4), IdOf(Form1)));
+        QVERIFY(desktop.CarriesProgramIcon(IdOf(Form5), IdOf(Form1)));
+        QVERIFY(!desktop.CarriesProgramIcon(IdOf(Info), IdOf(Form1)));
     }
 
     void boxesAreCentredWithOkBelowTheText_data()
