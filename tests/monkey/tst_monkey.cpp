@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <vector>
@@ -39,6 +40,24 @@ int EnvironmentNumber(const char* name, int fallback)
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok && value > 0 ? value : fallback;
+}
+
+// The run's own time limit: SPOJOMER_MONKEY_SECONDS, or else 50 ms an event
+// and at least ten minutes.
+qint64 RunLimitMs()
+{
+    const int events = EnvironmentNumber("SPOJOMER_MONKEY_EVENTS", 2000);
+    return 1000LL * EnvironmentNumber("SPOJOMER_MONKEY_SECONDS", std::max(600, events / 20));
+}
+
+// Qt Test's watchdog ends a test function after five minutes unless
+// QTEST_FUNCTION_TIMEOUT says otherwise, and reads that once, when the test
+// starts. A long run stops itself at its own limit, so the watchdog is set to
+// that limit and five minutes more for the event in progress and the summary.
+void SetWatchdogFromTheRunLimit()
+{
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(RunLimitMs() + 300000));
 }
 
 QStringList EditTexts(const TForm* form)
@@ -270,7 +289,7 @@ private slots:
     {
         const int events = EnvironmentNumber("SPOJOMER_MONKEY_EVENTS", 2000);
         const unsigned seed = static_cast<unsigned>(EnvironmentNumber("SPOJOMER_MONKEY_SEED", 20240607));
-        const qint64 limitMs = 1000LL * EnvironmentNumber("SPOJOMER_MONKEY_SECONDS", 600);
+        const qint64 limitMs = RunLimitMs();
         QVERIFY(Form1 && Form1->isVisible());
 
         gTestHandler = qInstallMessageHandler(DropPlatformNotices);
@@ -312,6 +331,7 @@ int main(int argc, char** argv)
 {
     gArgc = argc;
     gArgv = argv;
+    SetWatchdogFromTheRunLimit();
     return RunSpojomer(argc, argv, [] {
         QTimer::singleShot(0, qApp, [] {
             TestMonkey test;
