@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include "PlatformStart.h"
+
 #include "app/Application.h"
 
 #include "numbers/Arithmetic.h"
@@ -47,7 +49,9 @@ int RunSpojomer(int& argc, char** argv, void (*beforeEventLoop)())
 {
     ResetArithmetic();
     LoadNumberSeparators();
+    TPlatformStartWatch platformStart;
     QApplication app(argc, argv);
+    platformStart.Started();
     PrepareApplication(app);
     CreateApplicationWindows();
     // A launcher's request to start maximised or minimised does not reach a
