@@ -50,9 +50,9 @@ enum class Ending {
 struct Outcome {
     Ending End = Ending::Completed;
     int Fault = 0;
-    std::vector<int> Reads;              // field numbers, in order
-    std::vector<int> Unreadable;         // fields whose message came, in order
-    bool Output = false;                 // colour and texts written
+    std::vector<int> Reads;       // field numbers, in order
+    std::vector<int> Unreadable;  // fields whose message came, in order
+    bool Output = false;          // colour and texts written
     bool Red = false;
     bool ColourDecided = true;
 };
@@ -84,8 +84,7 @@ class Evaluation {
 public:
     Evaluation(State& state, const std::string (&texts)[12], const TNumberSeparators& separators)
         : s_(state), texts_(texts), separators_(separators)
-    {
-    }
+    {}
 
     Outcome Run(Mode mode)
     {
@@ -114,12 +113,9 @@ private:
         outcome_.Reads.push_back(field);
         const std::string& text = texts_[field];
         switch (ExpectedVerdict(text, separators_.DecimalMark)) {
-        case Verdict::NotANumber:
-            throw Unreadable{};
-        case Verdict::Either:
-            throw Stop{Ending::Undecided};
-        case Verdict::Number:
-            break;
+        case Verdict::NotANumber: throw Unreadable{};
+        case Verdict::Either: throw Stop{Ending::Undecided};
+        case Verdict::Number: break;
         }
         return {ParseNumber(text, separators_).Value(), 0.0L};
     }
@@ -168,15 +164,27 @@ private:
 
     static Approx Add(Approx a, Approx b)
     {
-        const long double r = Checked([&] { long double x = a.V, y = b.V; Pin(x); Pin(y); return x + y; },
-                                      a.D == 0.0L && b.D == 0.0L);
+        const long double r = Checked(
+            [&] {
+                long double x = a.V, y = b.V;
+                Pin(x);
+                Pin(y);
+                return x + y;
+            },
+            a.D == 0.0L && b.D == 0.0L);
         return Bounded(r, a.D + b.D);
     }
 
     static Approx Sub(Approx a, Approx b)
     {
-        const long double r = Checked([&] { long double x = a.V, y = b.V; Pin(x); Pin(y); return x - y; },
-                                      a.D == 0.0L && b.D == 0.0L);
+        const long double r = Checked(
+            [&] {
+                long double x = a.V, y = b.V;
+                Pin(x);
+                Pin(y);
+                return x - y;
+            },
+            a.D == 0.0L && b.D == 0.0L);
         return Bounded(r, a.D + b.D);
     }
 
@@ -184,8 +192,14 @@ private:
 
     static Approx Mul(Approx a, Approx b)
     {
-        const long double r = Checked([&] { long double x = a.V, y = b.V; Pin(x); Pin(y); return x * y; },
-                                      a.D == 0.0L && b.D == 0.0L);
+        const long double r = Checked(
+            [&] {
+                long double x = a.V, y = b.V;
+                Pin(x);
+                Pin(y);
+                return x * y;
+            },
+            a.D == 0.0L && b.D == 0.0L);
         return Bounded(r, std::fabs(a.V) * b.D + std::fabs(b.V) * a.D + a.D * b.D);
     }
 
@@ -193,8 +207,14 @@ private:
     {
         if (b.D != 0.0L && std::fabs(b.V) <= 2.0L * b.D)
             throw Stop{Ending::Undecided};  // the divisor may be 0 or of the other sign
-        const long double r = Checked([&] { long double x = a.V, y = b.V; Pin(x); Pin(y); return x / y; },
-                                      a.D == 0.0L && b.D == 0.0L);
+        const long double r = Checked(
+            [&] {
+                long double x = a.V, y = b.V;
+                Pin(x);
+                Pin(y);
+                return x / y;
+            },
+            a.D == 0.0L && b.D == 0.0L);
         if (a.D == 0.0L && b.D == 0.0L)
             return {r, 0.0L};
         return Bounded(r, (a.D + std::fabs(r) * b.D) / (std::fabs(b.V) - b.D));
@@ -207,7 +227,13 @@ private:
     {
         if (x.D != 0.0L && std::fabs(x.V) <= 2.0L * x.D)
             throw Stop{Ending::Undecided};
-        const long double r = Checked([&] { long double v = x.V; Pin(v); return std::log10(v); }, true);
+        const long double r = Checked(
+            [&] {
+                long double v = x.V;
+                Pin(v);
+                return std::log10(v);
+            },
+            true);
         const long double spread = x.D / (std::fabs(x.V) - x.D) / std::numbers::ln10_v<long double>;
         return {r, spread * (1.0L + 0x1p-50L) + 16.0L * Unit(r) + 0x1p-62L};
     }
@@ -222,9 +248,15 @@ private:
             throw Stop{Ending::Undecided};
         if (y.V == 0.0L && y.D == 0.0L)
             return {1.0L, 0.0L};
-        const long double r = Checked([&] { long double v = y.V; Pin(v); return std::pow(10.0L, v); }, true);
-        const long double relative = (8.0L * std::fabs(y.V) + 64.0L) * kEpsilon +
-                                     std::numbers::ln10_v<long double> * y.D * (1.0L + 0x1p-20L);
+        const long double r = Checked(
+            [&] {
+                long double v = y.V;
+                Pin(v);
+                return std::pow(10.0L, v);
+            },
+            true);
+        const long double relative =
+            (8.0L * std::fabs(y.V) + 64.0L) * kEpsilon + std::numbers::ln10_v<long double> * y.D * (1.0L + 0x1p-20L);
         return {r, std::fabs(r) * relative + 4.0L * Unit(r)};
     }
 
@@ -232,7 +264,13 @@ private:
     {
         if (x.D != 0.0L && std::fabs(x.V) <= 2.0L * x.D)
             throw Stop{Ending::Undecided};
-        const long double r = Checked([&] { long double v = x.V; Pin(v); return std::sqrt(v); }, true);
+        const long double r = Checked(
+            [&] {
+                long double v = x.V;
+                Pin(v);
+                return std::sqrt(v);
+            },
+            true);
         if (x.D == 0.0L)
             return {r, 0.0L};  // both roots are correctly rounded
         return {r, x.D / std::sqrt(x.V - x.D) + 2.0L * Unit(r)};

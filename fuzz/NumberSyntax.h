@@ -17,11 +17,11 @@
 #include <string>
 
 struct NumberSyntax {
-    bool Matches = false;       // the characters follow the syntax
-    bool Negative = false;      // a "-" before the digits
-    std::string Digits;         // every mantissa digit, integer and fraction part, in order
+    bool Matches = false;   // the characters follow the syntax
+    bool Negative = false;  // a "-" before the digits
+    std::string Digits;     // every mantissa digit, integer and fraction part, in order
     long long FractionDigits = 0;
-    long long Exponent = 0;     // as read, sign applied; at most 4999 in magnitude
+    long long Exponent = 0;  // as read, sign applied; at most 4999 in magnitude
 };
 
 inline bool IsDecimalDigit(char c)
@@ -46,8 +46,7 @@ inline NumberSyntax ReadNumberSyntax(const std::string& text, const std::string&
         syntax.Digits += text[i++];
         mantissa = true;
     }
-    if (!decimalMark.empty() && text.compare(i, decimalMark.size(), decimalMark) == 0 &&
-        i + decimalMark.size() <= end) {
+    if (!decimalMark.empty() && text.compare(i, decimalMark.size(), decimalMark) == 0 && i + decimalMark.size() <= end) {
         i += decimalMark.size();
         mantissa = true;
         while (i < end && IsDecimalDigit(text[i])) {
@@ -131,12 +130,9 @@ inline Verdict ExpectedVerdict(const std::string& text, const std::string& decim
     if (!syntax.Matches)
         return Verdict::NotANumber;
     switch (MagnitudeOf(syntax)) {
-    case Magnitude::Fits:
-        return Verdict::Number;
-    case Magnitude::Beyond:
-        return Verdict::NotANumber;
-    case Magnitude::AtTheBorder:
-        break;
+    case Magnitude::Fits: return Verdict::Number;
+    case Magnitude::Beyond: return Verdict::NotANumber;
+    case Magnitude::AtTheBorder: break;
     }
     return Verdict::Either;
 }
