@@ -3,7 +3,7 @@
 //   "<n>=<text>"  puts the text into Edit<n> (n = 1..9)
 //   "!<m>"        solves in mode m: 1 smZiskVA, 2 smVzdialenost, 3 smZiskPA,
 //                 4 smPrijimanyVykon (other bytes wrap round)
-//   "s<p>"        switches to separator pair p (0..3, see SeparatorPair)
+//   "s<p>"        switches to separator pair p (0..7, see SeparatorPair)
 // other lines are ignored. The table starts with the window's initial texts
 // and keeps what the solves write, so results are read back by later solves.
 //
