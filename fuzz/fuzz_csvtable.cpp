@@ -1,8 +1,8 @@
 // The CSV table of spojomer-solve: its reader and the solving and writing of
-// its rows, on any bytes. The first byte of the input picks the separator
-// pair (SeparatorPair), the field separator, the quantity sought and how many
-// bytes one read of the input takes (1 to 8, so that cells and line ends
-// straddle the reads); the rest is the table.
+// its rows, on any bytes. The first byte of the input picks, by separate bits,
+// the separator pair (SeparatorPair), the field separator, the quantity
+// sought and how many bytes one read of the input takes (1 to 8, so that
+// cells and line ends straddle the reads); the rest is the table.
 //
 // Checked for every input, against a plain reading of the same bytes:
 //  - the table ends with ExitSolved or ExitLinkFailed, or with an EdgeError
@@ -124,19 +124,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const unsigned char choice = data[0];
-    NumberSeparators() = SeparatorPair(choice);
+    NumberSeparators() = SeparatorPair(choice % kSeparatorPairs);
     static const char kFieldSeparators[] = {';', ',', '\t', '|'};
-    const char separator = kFieldSeparators[(choice >> 2) % 4];
+    const char separator = kFieldSeparators[(choice >> 3) % 4];
     if (NumberSeparators().DecimalMark == std::string(1, separator))
         return 0;  // refused on the command line
-    const auto mode = static_cast<TSolveMode>((choice >> 4) % 4);
+    const auto mode = static_cast<TSolveMode>((choice >> 5) % 4);
     const std::string table(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     TableSource source;
     source.Fd = MemoryFile(table);
     source.Name = "table";
     source.Separator = separator;
-    source.ReadBytes = 1 + (choice >> 6) * 2 + (size % 2);
+    source.ReadBytes = 1 + (choice >> 7) * 4 + (size % 4);
 
     char* written = nullptr;
     std::size_t writtenSize = 0;
