@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "Pictures.h"
+#include "ProgramStyle.h"
 #include "QtTranslations.h"
 
 #include "numbers/NumberText.h"
@@ -30,6 +31,7 @@ protected:
 void PrepareApplication(QApplication& app)
 {
     InstallFontSubstitutes();
+    InstallProgramStyle();
     // The title is the application name only: a display name would be appended to every caption.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     // Ties the windows to the menu entry: the application id under Wayland.
