@@ -1,55 +1,87 @@
 #!/usr/bin/env bash
-# Start-up benchmark (not run by the tests): the program's start-up up to the
-# first painted main window, with all five windows created, and its peak
-# memory, each against a bare Qt window program built from the same tree, on
-# the same platform plugin, several runs each. Prints the medians and the two
-# ratios (target: at most 1.3 each).
-#   RUNS=15           runs per program (default 10)
-#   PLATFORM=xcb      run under Xvfb instead of Qt's offscreen platform
+# Benchmark (not run by the tests): Spojomer against the floor (a bare Qt
+# window with one label and one field), a bare Qt window without controls and
+# two calculators from Debian, galculator (GTK) and SpeedCrunch (Qt), all in one
+# run under the same Xvfb server. Each program is started RUNS times, the
+# programs taking turns, and measured from outside the same way: the time from
+# its start to its first mapped top-level window and its peak resident memory
+# up to SETTLE_MS after that. Then the main window's response times, measured
+# inside the program. Prints the medians and the ratios in one table.
+#   RUNS=11           launches per program (default 7)
+#   SETTLE_MS=1000    how long a program runs after its window is mapped (default 1000)
 #   BUILD_DIR=...     where to build (default: build-benchmark, a release build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${RUNS:-10}
-platform=${PLATFORM:-offscreen}
+runs=${RUNS:-7}
+settle=${SETTLE_MS:-1000}
 build=${BUILD_DIR:-build-benchmark}
+bench=$build/program/benchmark
 
-if [[ $platform == xcb && -z ${BENCHMARK_INSIDE_X:-} ]]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" --target bare_window spojomer_startup_probe >/dev/null
-    exec env BENCHMARK_INSIDE_X=1 xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
 if [[ -z ${BENCHMARK_INSIDE_X:-} ]]; then
+    # The two calculators are measured on every run, never quoted: install them from Debian.
+    missing=()
+    command -v galculator >/dev/null || missing+=(galculator)
+    command -v speedcrunch >/dev/null || missing+=(speedcrunch)
+    command -v xvfb-run >/dev/null || missing+=(xvfb)
+    if ((${#missing[@]})); then
+        sudo=""; ((EUID == 0)) || sudo=sudo
+        $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" --target bare_window spojomer_startup_probe >/dev/null
+    cmake --build "$build" --target spojomer label_field_window bare_window spojomer_response_probe map_timer >/dev/null
+    exec env BENCHMARK_INSIDE_X=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
-export QT_QPA_PLATFORM=$platform
+export QT_QPA_PLATFORM=xcb
+# Every program starts from the same empty settings, galculator and SpeedCrunch included.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share
+export XDG_RUNTIME_DIR=$home/runtime NO_AT_BRIDGE=1
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-rss_file=$(mktemp)
-trap 'rm -f "$rss_file"' EXIT
+names=("floor" "bare Qt window" "Spojomer" "galculator" "SpeedCrunch")
+commands=("$bench/label_field_window" "$bench/bare_window" "$build/program/spojomer" "$(command -v galculator)" "$(command -v speedcrunch)")
+for i in "${!names[@]}"; do : >"$home/times.$i"; : >"$home/memory.$i"; done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Prints "<median start-up ms> <median peak RSS KiB>" for a program.
-measure() {
-    local program=$1 times=() rss=() start painted
-    "$program" >/dev/null 2>&1 || true  # warm the file cache
-    for ((i = 0; i < runs; i++)); do
-        start=$(date +%s%N)
-        painted=$(/usr/bin/time -f %M -o "$rss_file" "$program" 2>/dev/null)
-        times+=("$(((painted - start) / 1000))")
-        rss+=("$(tail -n 1 "$rss_file")")
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+for i in "${!names[@]}"; do "$bench/map_timer" 300 "${commands[$i]}" >/dev/null 2>&1 || true; done  # warm the file cache
+for ((run = 0; run < runs; run++)); do
+    for i in "${!names[@]}"; do
+        read -r ms kib < <("$bench/map_timer" "$settle" "${commands[$i]}" 2>/dev/null)
+        echo "$ms" >>"$home/times.$i"
+        echo "$kib" >>"$home/memory.$i"
     done
-    echo "$(printf '%s\n' "${times[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }')" \
-         "$(printf '%s\n' "${rss[@]}" | median)"
-}
+done
+response=$("$bench/spojomer_response_probe" 2>/dev/null)
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
-read -r bare_ms bare_kib < <(measure "$build/program/benchmark/bare_window")
-read -r prog_ms prog_kib < <(measure "$build/program/benchmark/spojomer_startup_probe")
+declare -a ms kib
+for i in "${!names[@]}"; do
+    ms[i]=$(median "$home/times.$i")
+    kib[i]=$(median "$home/memory.$i")
+done
 
-echo "platform $platform, $runs runs each, medians"
-printf '%-22s %10s %14s\n' "" "first paint" "peak memory"
-printf '%-22s %8s ms %10s KiB\n' "bare Qt window" "$bare_ms" "$bare_kib"
-printf '%-22s %8s ms %10s KiB\n' "Spojomer" "$prog_ms" "$prog_kib"
-awk -v a="$prog_ms" -v b="$bare_ms" -v c="$prog_kib" -v d="$bare_kib" \
-    'BEGIN { printf "ratio time   %.2f\nratio memory %.2f\n", a / b, c / d }'
+echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores," \
+     "$(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo), $(uname -sr)," \
+     "Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?'), Xvfb 1280x1024x24, no window manager"
+echo "Load average (1, 5, 15 min): $load_before before, $load_after after"
+echo "Medians of $runs launches each, taking turns; peak memory up to ${settle} ms after the window is mapped"
+echo
+echo "| program | start-up (ms) | peak memory (MB) | time ÷ floor | memory ÷ floor | time ÷ galculator | memory ÷ galculator | time ÷ SpeedCrunch | memory ÷ SpeedCrunch |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|"
+for i in "${!names[@]}"; do
+    awk -v n="${names[$i]}" -v t="${ms[$i]}" -v m="${kib[$i]}" \
+        -v ft="${ms[0]}" -v fm="${kib[0]}" -v gt="${ms[3]}" -v gm="${kib[3]}" -v st="${ms[4]}" -v sm="${kib[4]}" \
+        'BEGIN { printf "| %s | %.1f | %.1f | %.2f | %.3f | %.2f | %.3f | %.2f | %.3f |\n",
+                 n, t, m * 1.024 / 1000, t / ft, m / fm, t / gt, m / gm, t / st, m / sm }'
+done
+echo
+echo "Spojomer's response, 15 presses each, measured inside the program (ms):"
+echo
+echo "| from | to | median | slowest | first |"
+echo "|---|---|---:|---:|---:|"
+awk '$1 == "ok_to_fields_painted" { printf "| pressing OK | written fields painted | %.2f | %.2f | %.2f |\n", $2, $3, $4 }
+     $1 == "failing_solve_to_box_shown" { printf "| pressing OK, failing solve | box painted | %.2f | %.2f | %.2f |\n", $2, $3, $4 }' <<<"$response"

@@ -1,7 +1,5 @@
-// The baseline of the start-up benchmark: a bare Qt window of the main
-// window's size, reporting its first paint like the program's probe.
-
-#include "FirstPaint.h"
+// A bare Qt window of the main window's size, without any control: what the
+// toolkit alone costs.
 
 #include <QApplication>
 #include <QWidget>
@@ -12,7 +10,6 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle(QStringLiteral("Spojomer"));
     window.resize(618, 323);
-    new TFirstPaintReporter(&window);
     window.show();
     return QApplication::exec();
 }
