@@ -6,8 +6,10 @@ constexpr TFontSpec Bold = fnWindowBold;
 
 // Labels lie on the link diagram, each over the part of the picture it names.
 constexpr TControlRow Rows[] = {
-    {.name = "Image1", .kind = ckImage, .left = 0, .top = 0, .width = 617, .height = 305, .picture = ":/link_diagram.svg"},
-    {.name = "Image2", .kind = ckImage, .left = 400, .top = 272, .width = 33, .height = 25, .picture = ":/signal_bars.svg"},
+    {.name = "Image1", .kind = ckImage, .left = 0, .top = 0, .width = 617, .height = 305, .picture = ":/link_diagram.svg",
+     .accessibleName = "Schéma rádiového spoja: dve parabolické antény VA a PA oproti sebe ponad oblak, každá pripojená káblom k počítaču PC1 a PC2"},
+    {.name = "Image2", .kind = ckImage, .left = 400, .top = 272, .width = 33, .height = 25, .picture = ":/signal_bars.svg",
+     .accessibleName = "Stĺpce sily signálu od najslabšieho -87 dBm po najsilnejší -57 dBm"},
 
     {.name = "Label28", .kind = ckLabel, .left = 8, .top = 15, .text = "Effective Isotropic Radiated Power :", .color = clWhite},
     {.name = "Label25", .kind = ckLabel, .left = 8, .top = 33, .text = "EIRP =", .font = Bold, .color = clWhite},
@@ -58,22 +60,28 @@ constexpr TControlRow Rows[] = {
     {.name = "Edit9", .kind = ckEdit, .left = 272, .top = 200, .width = 57, .height = 19, .text = "2400",
      .color = clCream, .border = ebFlat, .tabOrder = 8, .accessibleName = "Frekvencia [MHz]"},
     {.name = "Edit10", .kind = ckEdit, .left = 53, .top = 32, .width = 47, .height = 21, .text = "", .font = Bold,
-     .fontColor = clBlack, .color = clWindow, .border = ebNone, .readOnly = true, .tabOrder = 9, .accessibleName = "EIRP [dBm]"},
+     .fontColor = clBlack, .color = clWindow, .border = ebNone, .readOnly = true, .tabOrder = 9, .accessibleName = "EIRP [dBm]",
+     .accessibleDescription = "Povolený limit EIRP je 20 dBm"},
     {.name = "Edit11", .kind = ckEdit, .left = 520, .top = 32, .width = 47, .height = 21, .text = "", .font = Bold,
      .color = clWindow, .border = ebNone, .readOnly = true, .tabOrder = 15,
      .accessibleName = "Maximálny polomer 1. Fresnelovej zóny, b1max [m]"},
 
     {.name = "RadioButton1", .kind = ckRadioButton, .left = 8, .top = 70, .width = 73, .height = 17, .text = "Zisk VA",
-     .font = Bold, .fontColor = clBlue, .color = clWhite, .tabOrder = 10},
+     .font = Bold, .fontColor = clBlue, .color = clWhite, .tabOrder = 10,
+     .accessibleDescription = "Hľadaná veličina: zisk vysielacej antény"},
     {.name = "RadioButton2", .kind = ckRadioButton, .left = 224, .top = 6, .width = 137, .height = 17, .text = "Vzdialenosť VA - PA",
-     .font = Bold, .fontColor = clBlue, .color = clWhite, .checked = true, .tabOrder = 11},
+     .font = Bold, .fontColor = clBlue, .color = clWhite, .checked = true, .tabOrder = 11,
+     .accessibleDescription = "Hľadaná veličina: vzdialenosť medzi anténami"},
     {.name = "RadioButton3", .kind = ckRadioButton, .left = 496, .top = 70, .width = 73, .height = 17, .text = "Zisk PA",
-     .font = Bold, .fontColor = clBlue, .color = clWhite, .tabOrder = 12},
+     .font = Bold, .fontColor = clBlue, .color = clWhite, .tabOrder = 12,
+     .accessibleDescription = "Hľadaná veličina: zisk prijímacej antény"},
     {.name = "RadioButton4", .kind = ckRadioButton, .left = 496, .top = 206, .width = 121, .height = 17, .text = "Prijímaný výkon",
-     .font = Bold, .fontColor = clBlue, .color = clWhite, .tabOrder = 13},
+     .font = Bold, .fontColor = clBlue, .color = clWhite, .tabOrder = 13,
+     .accessibleDescription = "Hľadaná veličina: prijímaný výkon"},
 
     {.name = "BitBtn1", .kind = ckBitBtn, .left = 264, .top = 240, .width = 73, .height = 25, .font = Bold, .fontColor = clBlack,
-     .bitBtnKind = bkOK, .tabOrder = 14},
+     .bitBtnKind = bkOK, .tabOrder = 14,
+     .accessibleDescription = "Vypočítať hľadanú veličinu, EIRP, tlmenie šírením a maximálny polomer 1. Fresnelovej zóny"},
 };
 
 }  // namespace

@@ -13,10 +13,16 @@ void TMainWindowFields::WriteField(const std::string& name, const std::string& t
     form_.Control<TEdit>(name.c_str())->setText(QString::fromStdString(text));
 }
 
+// The colour is all the screen shows of the limit; a screen reader hears it
+// from the description (the toolkit announces the change to it).
 void TMainWindowFields::SetEirpColor(TColor color)
 {
     TEdit* eirp = form_.Control<TEdit>("Edit10");
-    eirp->SetFontColor((color == TColor::clRed ? clRed : clBlack).Resolve(eirp->palette()));
+    const bool aboveLimit = color == TColor::clRed;
+    eirp->SetFontColor((aboveLimit ? clRed : clBlack).Resolve(eirp->palette()));
+    const QString description = aboveLimit ? QStringLiteral("EIRP prekračuje povolený limit 20 dBm")
+                                           : QStringLiteral("EIRP je v povolenom limite 20 dBm");
+    eirp->setAccessibleDescription(description);
 }
 
 void TMainWindowFields::Inform(const std::string& message)

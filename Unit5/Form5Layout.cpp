@@ -11,7 +11,8 @@ constexpr TFontSpec Plain11 = fnWindow;
 constexpr const char* SeparatorLine = "____________________________________________________________";  // 60
 
 constexpr TControlRow Rows[] = {
-    {.name = "Image1", .kind = ckImage, .left = 0, .top = 0, .width = 465, .height = 177, .picture = ":/fresnel_zone.svg"},
+    {.name = "Image1", .kind = ckImage, .left = 0, .top = 0, .width = 465, .height = 177, .picture = ":/fresnel_zone.svg",
+     .accessibleName = "Náčrt 1. Fresnelovej zóny: elipsa medzi anténami VA a PA ponad prekážku, s úsekmi l1 a l2 a polomermi bn a bn max"},
 
     {.name = "GroupBox1", .kind = ckGroupBox, .left = 8, .top = 184, .width = 449, .height = 217, .font = GroupFont, .tabOrder = 3},
     {.name = "Label1", .kind = ckLabel, .parent = "GroupBox1", .left = 16, .top = 32, .text = "l1 =", .font = Arial13},
@@ -23,7 +24,8 @@ constexpr TControlRow Rows[] = {
     {.name = "Label7", .kind = ckLabel, .parent = "GroupBox1", .left = 216, .top = 64, .text = "Číslo poradia FZ ="},
     {.name = "Label8", .kind = ckLabel, .parent = "GroupBox1", .left = 16, .top = 88, .text = SeparatorLine},
     {.name = "Button1", .kind = ckButton, .parent = "GroupBox1", .left = 192, .top = 112, .width = 73, .height = 25,
-     .text = "Vypočítaj", .font = Plain11, .tabOrder = 2},
+     .text = "Vypočítaj", .font = Plain11, .tabOrder = 2,
+     .accessibleDescription = "Vypočítaj: polomer n-tej Fresnelovej zóny bn a maximálny polomer 1. zóny bnmax"},
     {.name = "Label9", .kind = ckLabel, .parent = "GroupBox1", .left = 104, .top = 155, .text = "Polomer n-tej Fresnelovej zóny (bn) ="},
     {.name = "Edit6", .kind = ckEdit, .parent = "GroupBox1", .left = 328, .top = 152, .width = 65, .height = 21, .font = Plain11,
      .readOnly = true, .tabOrder = 1, .accessibleName = "Polomer n-tej Fresnelovej zóny bn [m]"},

@@ -16,6 +16,10 @@ public:
     TBitBtn(TBitBtnKind kind, double layoutScale, QWidget* parent);
     TBitBtnKind Kind() const { return kind_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     TBitBtnKind kind_;
+    int focusInset_;
 };

@@ -127,6 +127,8 @@ void TForm::BuildControls(std::span<const TControlRow> rows)
         ApplyColors(widget, row);
         if (row.accessibleName)
             widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        if (row.accessibleDescription)
+            widget->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
 
         QSize size(Scaled(row.width), Scaled(row.height));
         if (row.kind == ckLabel && row.autoSize) {
@@ -179,4 +181,13 @@ void TForm::BuildControls(std::span<const TControlRow> rows)
             UpdateRadioTabStops(parent);
     UpdateRadioTabStops(client_);
     WatchButtons();
+
+    // A window announced as a dialog is described by its text, read out when it opens.
+    if (announcedAsDialog_) {
+        QStringList texts;
+        for (const TControlRow& row : rows)
+            if ((row.kind == ckLabel || row.kind == ckGroupBox) && *row.text)
+                texts.append(QString::fromUtf8(row.text).simplified());
+        setAccessibleDescription(texts.join(u' '));
+    }
 }

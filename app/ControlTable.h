@@ -14,7 +14,9 @@
 //   ckButton       QPushButton with a caption.
 //   ckBitBtn       TBitBtn of kind bitBtnKind (bkOK or bkClose); the caption is the stock one.
 //   ckGroupBox     QGroupBox, caption optional; its font is inherited by its children.
-//   ckImage        TImage: picture (":/name.svg") at its natural size, scaled like the layout.
+//   ckImage        TImage: picture (":/name.svg") at its natural size, scaled like the layout;
+//                  announced as a picture by its accessibleName, a sentence on what it shows.
+// A label without text is decoration and is left out of the accessibility tree.
 enum TControlKind { ckLabel, ckEdit, ckRadioButton, ckButton, ckBitBtn, ckGroupBox, ckImage };
 
 // One row of a window's layout table. Positions and sizes are design pixels,
@@ -38,6 +40,7 @@ struct TControlRow {
     bool checked = false;                  // ckRadioButton selected at creation
     TBitBtnKind bitBtnKind = bkOK;         // ckBitBtn
     int tabOrder = -1;                     // position among the tab stops of the same parent; -1: no tab stop
-    const char* accessibleName = nullptr;  // what a screen reader announces, e.g. "Frekvencia [MHz]"
+    const char* accessibleName = nullptr;  // what a screen reader announces, e.g. "Frekvencia [MHz]"; pictures need one
+    const char* accessibleDescription = nullptr;  // read after the name: what a button does that its caption does not say
     bool autoSize = true;                  // ckLabel: false keeps width and height as given
 };

@@ -46,9 +46,19 @@ QColor TEdit::FontColor() const
 void TEdit::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
+    if (border_ == ebSunken)
+        return;  // the style shows the focus on its frame
+    QPainter painter(this);
     if (border_ == ebFlat) {
-        QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    // Without the style's frame the field shows the focus by a frame of its own
+    // in the highlight colour, just inside its line if it has one, so that Tab
+    // landing on an empty read-only field is seen; unfocused it keeps its look.
+    if (hasFocus()) {
+        const int inset = border_ == ebFlat ? 1 : 0;
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(inset, inset, -1 - inset, -1 - inset));
     }
 }

@@ -7,7 +7,8 @@
 enum TEditBorder { ebSunken, ebFlat, ebNone };
 
 // A single-line edit field with a background colour of its own and a font
-// colour that can change at run time.
+// colour that can change at run time. Without the sunken frame it draws a
+// focus frame of its own while it has the focus.
 class TEdit : public QLineEdit {
 public:
     TEdit(TEditBorder border, QWidget* parent);

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "Scaling.h"
@@ -34,8 +35,13 @@ QList<TForm*>& ActivationOrder()
 }  // namespace
 
 TForm::TForm(const TFormSpec& properties)
-    : QMainWindow(nullptr, FlagsOf(properties.borderStyle)), client_(new QWidget(this)), mainWindow_(properties.mainWindow), hasIcon_(properties.windowIcon)
+    : QMainWindow(nullptr, FlagsOf(properties.borderStyle)),
+      client_(new QWidget(this)),
+      mainWindow_(properties.mainWindow),
+      hasIcon_(properties.windowIcon),
+      announcedAsDialog_(properties.announcedAsDialog)
 {
+    InstallAccessibleInterfaces();
     setObjectName(QString::fromUtf8(properties.name));
     // Set on the window alone: the application has no display name, so nothing is appended.
     setWindowTitle(QString::fromUtf8(properties.caption));

@@ -72,6 +72,10 @@ struct TFormSpec {
     TBorderStyle borderStyle = bsSingle;
     bool windowIcon = true;     // the shared 16 x 16 window icon in the title bar
     bool mainWindow = false;    // closing it ends the program
+    // Announced to assistive technologies as a dialog whose description is the
+    // text of its labels, so that a screen reader reads it out when it opens;
+    // it stays a window like any other.
+    bool announcedAsDialog = false;
 };
 
 class TForm : public QMainWindow {
@@ -86,6 +90,7 @@ public:
     void CloseWindow() { close(); }
 
     bool IsMainWindow() const { return mainWindow_; }
+    bool AnnouncedAsDialog() const { return announcedAsDialog_; }
     // The widget the controls are placed on; its size is the scaled client area.
     QWidget* ClientArea() const { return client_; }
     // The factor of the scaling rule (Scaling.h) for this window.
@@ -139,6 +144,7 @@ private:
     double layoutScale_;
     bool mainWindow_;
     bool hasIcon_;
+    bool announcedAsDialog_;
     bool shownBefore_ = false;
     bool centringPending_ = false;  // re-centre once the window manager's frame is known
     QSize centredOuterSize_;

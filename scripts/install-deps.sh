@@ -11,7 +11,7 @@ set -euo pipefail
 
 run=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev
     fonts-liberation fonts-dejavu-core fontconfig
     qt6-translations-l10n
 )
