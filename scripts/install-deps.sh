@@ -12,6 +12,7 @@ set -euo pipefail
 run=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev
+    libxcb1-dev  # the window properties the program writes to the X server itself
     fonts-liberation fonts-dejavu-core fontconfig
     qt6-translations-l10n
 )
