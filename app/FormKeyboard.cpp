@@ -1,9 +1,11 @@
 // The keyboard rules every window shares: Enter, the arrow keys from
-// buttons, access keys, and the frame of the button Enter would press.
+// buttons, access keys, F10 to the menu bar, and the frame of the button
+// Enter would press.
 
 #include "Form.h"
 
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -123,6 +125,13 @@ void TForm::keyPressEvent(QKeyEvent* event)
     // field presses the default button if the window has one. Escape closes nothing.
     if (IsEnter(event) && HasNoModifiers(event) && defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
         defaultButton_->click();
+        return;
+    }
+    // F10 takes the keyboard to the menu bar: its first menu opens, and the
+    // arrow keys go on from there.
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (event->key() == Qt::Key_F10 && HasNoModifiers(event) && bar && !bar->actions().isEmpty()) {
+        bar->setActiveAction(bar->actions().first());
         return;
     }
     event->ignore();

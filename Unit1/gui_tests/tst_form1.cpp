@@ -10,6 +10,8 @@
 #include "Unit1/Form1.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 
@@ -266,6 +268,23 @@ private slots:
         QVERIFY(form->RadioButton2->isChecked());
         QCOMPARE(Edit("Edit1")->text(), QString("5"));
         QCOMPARE(Edit("Edit8")->text(), QString("-57"));
+    }
+
+    void f10TakesTheKeyboardToTheMenuBarAndTheCommandShows()
+    {
+        QMenuBar* bar = form->MainMenu1;
+        const QImage idle = bar->grab().toImage();
+        QTest::keyClick(Edit("Edit1"), Qt::Key_F10);
+        QTRY_VERIFY(form->Exit1->isVisible());
+        QCOMPARE(bar->activeAction(), form->Exit1->menuAction());
+        // Its menu closed, the command stays highlighted while the keyboard is on the menu bar.
+        QTest::keyClick(form->Exit1, Qt::Key_Escape);
+        QTRY_VERIFY(!form->Exit1->isVisible());
+        QCOMPARE(bar->activeAction(), form->Exit1->menuAction());
+        QVERIFY(bar->grab().toImage() != idle);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_VERIFY(bar->grab().toImage() == idle);
+        QCOMPARE(Edit("Edit1")->text(), QString("5"));
     }
 
     void solvedGainFeedsTheNextModeAfterAnotherRadioButton()
