@@ -16,7 +16,7 @@
 //    digits: its exact decimal expansion rounded once to 18 digits, ties to
 //    even (from the C library, and checked against an exact reference of our
 //    own), then rounded half up at the kept digit. A digit one unit off
-//    fails;
+//    fails, and so do 18 digits of the formats' own one unit off;
 //  - every finite general text, and every grouped text that holds no group
 //    mark, reads back through ParseNumber to a value that formats to the same
 //    text.
@@ -24,7 +24,9 @@
 #include "FuzzSupport.h"
 
 #include "numbers/Arithmetic.h"
+#include "numbers/DecimalDigits.h"
 #include "numbers/Exceptions.h"
+#include "numbers/FloatEnvironment.h"
 #include "numbers/tests/ExactReference.h"
 
 #include <algorithm>
@@ -304,6 +306,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string groupedExpected = GroupedText(false, Kept{}, decimals, s);
     if (d.Canonical != 0.0L) {
         const Expansion e = Expand(std::fabs(d.Canonical), what);
+        // The digits both formats start from, before their own rounding hides a unit of the 18th.
+        EighteenDigits found;
+        {
+            const QuietFloatScope quiet;
+            found = DecimalSignificand(std::fabs(d.Value));
+        }
+        Require(std::to_string(found.Significand) == e.Digits && found.Exponent == e.Exponent,
+                "the formats' 18 digits are the exact ones", [&] {
+                    return what + " = " + Exact(d.Canonical) + " -> " + std::to_string(found.Significand) + "E" +
+                           std::to_string(found.Exponent) + ", expected " + e.Digits + "E" + std::to_string(e.Exponent);
+                });
         const Kept general15 = Rounded(e, 15);
         generalExpected = GeneralText(d.Negative && !general15.Digits.empty(), general15, s);
         const Kept groupedN = Rounded(e, std::min(e.Exponent + decimals, 10));

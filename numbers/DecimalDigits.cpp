@@ -3,7 +3,10 @@
 #include "ClassicLocale.h"
 #include "FloatEnvironment.h"
 
+#include <array>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,13 +25,11 @@ long double Canonical(long double magnitude)
     return magnitude;
 }
 
-}  // namespace
-
-EighteenDigits DecimalSignificand(long double magnitude)
+// The C library writes the exact decimal expansion of the value rounded once
+// to 18 significant digits, ties to even (the caller runs this under rounding
+// to nearest), as "d.ddddddddddddddddde[+-]x", carry included.
+EighteenDigits DigitsFromLibrary(long double magnitude)
 {
-    // The C library writes the exact decimal expansion of the value rounded
-    // once to 18 significant digits, ties to even (the caller runs this under
-    // rounding to nearest), as "d.ddddddddddddddddde[+-]x", carry included.
     char text[48];
     const int savedErrno = errno;
     {
@@ -44,6 +45,78 @@ EighteenDigits DecimalSignificand(long double magnitude)
             digits.Significand = digits.Significand * 10 + static_cast<unsigned>(*p - '0');
     digits.Exponent = std::atoi(p + 1) + 1;
     return digits;
+}
+
+constexpr std::uint64_t kLow = 100000000000000000ULL;    // 10^17
+constexpr std::uint64_t kHigh = 1000000000000000000ULL;  // 10^18
+
+// 5^0 to 5^27, each below 2^63.
+constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
+    std::array<std::uint64_t, 28> powers{};
+    powers[0] = 1;
+    for (std::size_t k = 1; k < powers.size(); ++k)
+        powers[k] = powers[k - 1] * 5;
+    return powers;
+}();
+
+// The same digits, for the magnitudes that the program's quantities have
+// (10^-9 <= v < 10^18), in integer arithmetic several times faster than
+// through the C library: v = m * 2^b with a 64-bit m, and v * 10^k =
+// m * 5^k * 2^(b+k) with m * 5^k below 2^127 for k <= 27, so the product is
+// exact and a shift with the bits shifted out gives the rounding. False
+// outside that range.
+bool DigitsByExactScaling(long double magnitude, EighteenDigits& digits)
+{
+    if (!(magnitude >= 1e-9L && magnitude < 1e18L))
+        return false;
+    int binaryExponent = 0;
+    const long double fraction = std::frexp(magnitude, &binaryExponent);  // magnitude = fraction * 2^binaryExponent
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int b = binaryExponent - 64;
+
+    // The guess of E is right or one too small.
+    int e = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521)) + 1;
+    for (int attempt = 0; attempt < 2; ++attempt, ++e) {
+        const int k = 18 - e;
+        if (k < 0 || k > 27)
+            return false;
+        const unsigned __int128 product = static_cast<unsigned __int128>(m) * kPowersOfFive[static_cast<std::size_t>(k)];
+        const int shift = b + k;  // v * 10^k = product * 2^shift, here below 2^64
+        unsigned __int128 integer = 0;
+        bool above = false;  // the part shifted out: above a half
+        bool half = false;   // exactly a half
+        if (shift >= 0) {
+            integer = product << shift;
+        } else if (shift > -127) {
+            integer = product >> -shift;
+            const unsigned __int128 rest = product & ((static_cast<unsigned __int128>(1) << -shift) - 1);
+            const unsigned __int128 halfway = static_cast<unsigned __int128>(1) << (-shift - 1);
+            above = rest > halfway;
+            half = rest == halfway;
+        }
+        if (integer >= kHigh)
+            continue;  // E is one more
+        if (integer < kLow)
+            return false;  // cannot happen with the guess; leave it to the library
+        if (above || (half && (integer & 1) != 0))
+            ++integer;
+        if (integer == kHigh)
+            digits = {kLow, e + 1};
+        else
+            digits = {static_cast<std::uint64_t>(integer), e};
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+EighteenDigits DecimalSignificand(long double magnitude)
+{
+    EighteenDigits digits;
+    if (DigitsByExactScaling(magnitude, digits))
+        return digits;
+    return DigitsFromLibrary(magnitude);
 }
 
 DecimalDigits RoundDigits(const EighteenDigits& digits, int keep)

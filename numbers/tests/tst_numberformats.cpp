@@ -184,6 +184,8 @@ void NumberFormatsTest::general_data()
         // Halfway at the 18th digit: to even, then half up at the fifteenth.
         {"tie at 18 digits to even, then cut", 1234567890123454985.0L, "1,23456789012345E18"},
         {"tie at 18 digits to even, then up", 1234567890123454995.0L, "1,23456789012346E18"},
+        {"half after 18 digits to even, then cut", 123456789012345498.5L, "1,23456789012345E17"},
+        {"half after 18 digits to even, then up", 123456789012345499.5L, "1,23456789012346E17"},
     };
     for (const Case& c : cases)
         QTest::addRow("%s", c.name) << QByteArray(",") << QByteArray(" ") << c.value << QByteArray(c.comma);
@@ -223,6 +225,16 @@ void NumberFormatsTest::eighteenDigits_data()
     QTest::newRow("exact digits at 10^-16") << 0x89740b85f2b1f063p-113L << 953773871205406499ULL << -15;
     QTest::newRow("exact digits at 10^3195") << 0xd1259c8d202e29dcp10553L << 886493330549999999ULL << 3196;
     QTest::newRow("one tenth") << 0.1L << 100000000000000000ULL << 0;
+    // From 10^-9 to below 10^18 the digits come from an exact scaling of our own.
+    QTest::newRow("small tie rounds down to even") << 0x1p-27L << 745058059692382812ULL << -8;
+    QTest::newRow("small tie rounds up to even") << 0x3p-26L << 447034835815429688ULL << -7;
+    QTest::newRow("half after 18 digits rounds down to even") << 123456789012345498.5L << 123456789012345498ULL << 18;
+    QTest::newRow("half after 18 digits rounds up to even") << 123456789012345499.5L << 123456789012345500ULL << 18;
+    QTest::newRow("just above a half after 18 digits")
+        << std::nextafter(123456789012345498.5L, 1e30L) << 123456789012345499ULL << 18;
+    QTest::newRow("largest below 10^18 carries") << std::nextafter(1e18L, 0.0L) << 100000000000000000ULL << 19;
+    QTest::newRow("nearest to 10^-9, below it, carries") << 1e-9L << 100000000000000000ULL << -8;
+    QTest::newRow("below the nearest to 10^-9") << std::nextafter(1e-9L, 0.0L) << 100000000000000000ULL << -8;
 }
 
 void NumberFormatsTest::eighteenDigits()
@@ -247,8 +259,11 @@ void NumberFormatsTest::eighteenDigitsOfRandomValues()
 {
     std::mt19937_64 random(18);
     for (int n = 0; n < 3000; ++n) {
+        // Denormals, the quantities' magnitudes (2^-30 to 2^60), and anything.
         const std::uint64_t significand = random() | (n % 8 == 0 ? 0 : 1ULL << 63);
-        const unsigned exponentField = n % 8 == 0 ? 0 : 1 + static_cast<unsigned>(random() % 32766);
+        const unsigned exponentField = n % 8 == 0   ? 0
+                                       : n % 8 < 4 ? 16383 - 30 + static_cast<unsigned>(random() % 91)
+                                                    : 1 + static_cast<unsigned>(random() % 32766);
         unsigned char bytes[10];
         std::memcpy(bytes, &significand, 8);
         bytes[8] = static_cast<unsigned char>(exponentField);
