@@ -11,13 +11,14 @@ set -euo pipefail
 
 run=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libxcb1-dev  # the window properties the program writes to the X server itself
     fonts-liberation fonts-dejavu-core fontconfig
     qt6-translations-l10n
 )
 test=(
     locales
+    qt6-base-private-dev
     xvfb xauth x11-utils libx11-dev libxcb1-dev time
     icewm openbox
     desktop-file-utils
