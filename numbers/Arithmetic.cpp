@@ -5,12 +5,6 @@
 #include <cmath>
 #include <cstdint>
 
-void ResetArithmetic()
-{
-    SetQuietExtendedModes();
-    std::feclearexcept(FE_ALL_EXCEPT);
-}
-
 namespace {
 
 // log10(2) * log2(x) (common) or ln(2) * log2(x) (natural) as one x87 fyl2x,

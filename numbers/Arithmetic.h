@@ -1,11 +1,7 @@
 #pragma once
 
 #include "Extended.h"
-
-// Puts the fault policy in force: 64-bit significand, rounding to nearest,
-// every exception masked in hardware (faults are found by testing the flags
-// after each operation), and every pending flag cleared.
-void ResetArithmetic();
+#include "FloatEnvironment.h"  // ResetArithmetic(), which puts the fault policy in force
 
 // log10(x) as log10(2) * log2(x) in one x87 operation.
 // EZeroDivide for 0, EInvalidOp below 0.

@@ -1,6 +1,5 @@
 #include "FloatEnvironment.h"
 
-#include "Arithmetic.h"
 #include "Exceptions.h"
 
 #include <cstdint>
@@ -29,6 +28,12 @@ void SetQuietExtendedModes()
     asm volatile("stmxcsr %0" : "=m"(mxcsr));
     mxcsr = (mxcsr & 0x3F) | 0x1F80;
     asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+}
+
+void ResetArithmetic()
+{
+    SetQuietExtendedModes();
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 QuietFloatScope::QuietFloatScope()

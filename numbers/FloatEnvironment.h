@@ -41,6 +41,11 @@ inline void CheckFaults()
 // fault policy wants them. Leaves the flags alone.
 void SetQuietExtendedModes();
 
+// Puts the fault policy in force: 64-bit significand, rounding to nearest,
+// every exception masked in hardware (faults are found by testing the flags
+// after each operation), and every pending flag cleared.
+void ResetArithmetic();
+
 // For the duration of a conversion between text and number: saves the
 // floating-point environment, sets the quiet extended modes, clears the flags;
 // at the end (also when a failure leaves) restores the environment with every
