@@ -48,56 +48,15 @@ TForm1::~TForm1() = default;
 
 void TForm1::BindControls()
 {
-    const auto bind = [this](auto*& member, const char* name) {
-        member = Control<std::remove_pointer_t<std::remove_reference_t<decltype(member)>>>(name);
-    };
-    bind(Edit1, "Edit1");
-    bind(Edit2, "Edit2");
-    bind(Image1, "Image1");
-    bind(Edit3, "Edit3");
-    bind(Edit4, "Edit4");
-    bind(Edit5, "Edit5");
-    bind(Edit6, "Edit6");
-    bind(Edit7, "Edit7");
-    bind(Edit8, "Edit8");
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Label5, "Label5");
-    bind(Label7, "Label7");
-    bind(Label8, "Label8");
-    bind(Label6, "Label6");
-    bind(Label9, "Label9");
-    bind(Label13, "Label13");
-    bind(Label14, "Label14");
-    bind(Label15, "Label15");
-    bind(Label16, "Label16");
-    bind(Label17, "Label17");
-    bind(Label18, "Label18");
-    bind(Label19, "Label19");
-    bind(Edit9, "Edit9");
-    bind(Label20, "Label20");
-    bind(Label21, "Label21");
-    bind(Image2, "Image2");
-    bind(Label22, "Label22");
-    bind(Label23, "Label23");
-    bind(Label24, "Label24");
-    bind(Label25, "Label25");
-    bind(Edit10, "Edit10");
-    bind(Label26, "Label26");
-    bind(RadioButton1, "RadioButton1");
-    bind(RadioButton2, "RadioButton2");
-    bind(RadioButton3, "RadioButton3");
-    bind(RadioButton4, "RadioButton4");
-    bind(Label10, "Label10");
-    bind(Label11, "Label11");
-    bind(BitBtn1, "BitBtn1");
-    bind(Edit11, "Edit11");
-    bind(Label12, "Label12");
-    bind(Label27, "Label27");
-    bind(Label28, "Label28");
-    bind(Label29, "Label29");
+    Bind(Edit1, "Edit1");
+    Bind(Edit4, "Edit4");
+    Bind(Edit6, "Edit6");
+    Bind(Edit8, "Edit8");
+    Bind(RadioButton1, "RadioButton1");
+    Bind(RadioButton2, "RadioButton2");
+    Bind(RadioButton3, "RadioButton3");
+    Bind(RadioButton4, "RadioButton4");
+    Bind(BitBtn1, "BitBtn1");
 }
 
 // A menu bar of the window itself, above the client area; no caption has an access key.

@@ -1,10 +1,13 @@
 #include "Form1Layout.h"
 
+#include "app/LayoutCheck.h"
+
 namespace {
 
-constexpr TFontSpec Bold = fnWindowBold;
+constexpr TFontProperties Bold = fnWindowBold;
 
 // Labels lie on the link diagram, each over the part of the picture it names.
+// clang-format off
 constexpr TControlRow Rows[] = {
     {.name = "Image1", .kind = ckImage, .left = 0, .top = 0, .width = 617, .height = 305, .picture = ":/link_diagram.svg",
      .accessibleName = "Schéma rádiového spoja: dve parabolické antény VA a PA oproti sebe ponad oblak, každá pripojená káblom k počítaču PC1 a PC2"},
@@ -83,6 +86,8 @@ constexpr TControlRow Rows[] = {
      .bitBtnKind = bkOK, .tabOrder = 14,
      .accessibleDescription = "Vypočítať hľadanú veličinu, EIRP, tlmenie šírením a maximálny polomer 1. Fresnelovej zóny"},
 };
+// clang-format on
+static_assert(IsValidLayout(Rows));
 
 }  // namespace
 

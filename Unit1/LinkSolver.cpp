@@ -2,10 +2,12 @@
 
 #include "numbers/Arithmetic.h"
 #include "numbers/Exceptions.h"
+#include "numbers/NotANumber.h"
 #include "numbers/NumberText.h"
 
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -44,19 +46,12 @@ Extended Read(TLinkFields& Fields, const char* name)
     return ParseNumber(Fields.ReadField(name));
 }
 
-// Runs one span of steps. A field text that is not a number skips the rest of
-// the span and shows the span's message; every other failure passes on.
+// Runs one span of steps; a field text that is not a number skips the rest of
+// the span and shows the span's message (NotANumber.h).
 template <typename Span>
 void Guard(TLinkFields& Fields, const char* message, Span&& span)
 {
-    bool unreadable = false;
-    try {
-        span();
-    } catch (const EConvertError&) {
-        unreadable = true;
-    }
-    if (unreadable)
-        Fields.Inform(message);
+    SkipRestIfNotANumber(std::forward<Span>(span), [&] { Fields.Inform(message); });
 }
 
 void RequirePositiveDistance(const TLinkState& State)
@@ -89,70 +84,70 @@ void SetEirpColor(const TLinkState& State, TLinkFields& Fields)
 void WriteOutputs(const TLinkState& State, TLinkFields& Fields, const char* soughtField, Extended sought)
 {
     Fields.WriteField(soughtField, FormatGrouped(sought, 3));
-    Fields.WriteField("Edit10", FormatGeneral(State.EIRP));
-    Fields.WriteField("Edit5", FormatGeneral(State.TS));
-    Fields.WriteField("Edit11", FormatGeneral(State.b1max));
+    Fields.WriteField(EirpField, FormatGeneral(State.EIRP));
+    Fields.WriteField(PropagationLossField, FormatGeneral(State.TS));
+    Fields.WriteField(FresnelRadiusField, FormatGeneral(State.b1max));
 }
 
 void SolveTransmitGain(TLinkState& State, TLinkFields& Fields)
 {
     Guard(Fields, DistanceMessage, [&] {
-        State.L = Read(Fields, "Edit4");
+        State.L = Read(Fields, DistanceField);
         RequirePositiveDistance(State);
-        Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, "Edit6"); });
-        Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, "Edit8"); });
+        Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, ReceiveGainField); });
+        Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, ReceivedPowerField); });
         State.b1max = FirstZoneRadius(State);
         State.TS = PropagationLoss(State);
         State.GVA = State.Pp - State.Pv + State.TkVA + State.TS - State.GPA + State.TkPA;
         State.EIRP = TransmitterEirp(State);
         SetEirpColor(State, Fields);
-        WriteOutputs(State, Fields, "Edit1", State.GVA);
+        WriteOutputs(State, Fields, TransmitGainField, State.GVA);
     });
 }
 
 void SolveDistance(TLinkState& State, TLinkFields& Fields)
 {
-    Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, "Edit6"); });
-    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, "Edit1"); });
-    Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, "Edit8"); });
+    Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, ReceiveGainField); });
+    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, TransmitGainField); });
+    Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, ReceivedPowerField); });
     State.TS = State.GVA - State.Pp + State.Pv - State.TkVA - State.TkPA + State.GPA;
     const Extended p = PowerOf(Ten, (-State.TS) / Twenty);
     State.L = State.lambda / (p * FourPi);
     State.EIRP = TransmitterEirp(State);
     State.b1max = FirstZoneRadius(State);
     SetEirpColor(State, Fields);
-    WriteOutputs(State, Fields, "Edit4", State.L);
+    WriteOutputs(State, Fields, DistanceField, State.L);
 }
 
 void SolveReceiveGain(TLinkState& State, TLinkFields& Fields)
 {
-    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, "Edit1"); });
-    Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, "Edit8"); });
+    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, TransmitGainField); });
+    Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, ReceivedPowerField); });
     Guard(Fields, DistanceMessage, [&] {
-        State.L = Read(Fields, "Edit4");
+        State.L = Read(Fields, DistanceField);
         RequirePositiveDistance(State);
         State.TS = PropagationLoss(State);
         State.GPA = State.Pp - State.Pv + State.TkPA - State.GVA + State.TS + State.TkVA;
         State.EIRP = TransmitterEirp(State);
         State.b1max = FirstZoneRadius(State);
         SetEirpColor(State, Fields);
-        WriteOutputs(State, Fields, "Edit6", State.GPA);
+        WriteOutputs(State, Fields, ReceiveGainField, State.GPA);
     });
 }
 
 void SolveReceivedPower(TLinkState& State, TLinkFields& Fields)
 {
-    Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, "Edit6"); });
-    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, "Edit1"); });
+    Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, ReceiveGainField); });
+    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, TransmitGainField); });
     Guard(Fields, DistanceMessage, [&] {
-        State.L = Read(Fields, "Edit4");
+        State.L = Read(Fields, DistanceField);
         RequirePositiveDistance(State);
         State.TS = PropagationLoss(State);
         State.Pp = State.Pv - State.TkVA + State.GVA - State.TS + State.GPA - State.TkPA;
         State.EIRP = TransmitterEirp(State);
         State.b1max = FirstZoneRadius(State);
         SetEirpColor(State, Fields);
-        WriteOutputs(State, Fields, "Edit8", State.Pp);
+        WriteOutputs(State, Fields, ReceivedPowerField, State.Pp);
     });
 }
 
@@ -161,14 +156,14 @@ void SolveReceivedPower(TLinkState& State, TLinkFields& Fields)
 void SolveLink(TLinkState& State, TSolveMode Mode, TLinkFields& Fields)
 {
     Guard(Fields, FrequencyMessage, [&] {
-        const Extended megaHertz = Read(Fields, "Edit9");
+        const Extended megaHertz = Read(Fields, FrequencyField);
         State.f = megaHertz * MegaHertz;
         if (!(State.f > Zero))
             RaiseDomainError(FrequencyDomainMessage);
     });
-    Guard(Fields, TransmitPowerMessage, [&] { State.Pv = Read(Fields, "Edit3"); });
-    Guard(Fields, TransmitCableMessage, [&] { State.TkVA = Read(Fields, "Edit2"); });
-    Guard(Fields, ReceiveCableMessage, [&] { State.TkPA = Read(Fields, "Edit7"); });
+    Guard(Fields, TransmitPowerMessage, [&] { State.Pv = Read(Fields, TransmitPowerField); });
+    Guard(Fields, TransmitCableMessage, [&] { State.TkVA = Read(Fields, TransmitCableLossField); });
+    Guard(Fields, ReceiveCableMessage, [&] { State.TkPA = Read(Fields, ReceiveCableLossField); });
 
     // The wavelength always follows the frequency, whether or not the receive
     // cable loss could be read.

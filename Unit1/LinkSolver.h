@@ -4,24 +4,44 @@
 
 #include <string>
 
-// The link quantities kept from one solve to the next; all 0 at start.
+// The link quantities kept from one solve to the next; all 0 at start. The
+// names are those of the link diagram: VA is the transmitting antenna
+// (vysielacia anténa), PA the receiving one (prijímacia anténa).
 struct TLinkState {
-    Extended EIRP;    // dBm
-    Extended b1max;   // m
-    Extended f;       // Hz (the field holds MHz)
-    Extended L;       // m
-    Extended lambda;  // m
-    Extended TS;      // dB
-    Extended Pp;      // dBm
-    Extended Pv;      // dBm
-    Extended TkVA;    // dB
-    Extended TkPA;    // dB
-    Extended GVA;     // dBi
-    Extended GPA;     // dBi
+    Extended EIRP;    // dBm: effective isotropic radiated power, Pv - TkVA + GVA
+    Extended b1max;   // m: radius of the first Fresnel zone at mid-path, where it is widest
+    Extended f;       // Hz: frequency (the field holds MHz)
+    Extended L;       // m: distance between the two antennas
+    Extended lambda;  // m: wavelength, c / f
+    Extended TS;      // dB: free-space propagation loss (tlmenie šírením)
+    Extended Pp;      // dBm: power at the receiver (prijímaný výkon)
+    Extended Pv;      // dBm: power of the transmitter (vysielací výkon)
+    Extended TkVA;    // dB: cable loss on the transmitting side (tlmenie kábla VA)
+    Extended TkPA;    // dB: cable loss on the receiving side (tlmenie kábla PA)
+    Extended GVA;     // dBi: gain of the transmitting antenna (zisk VA)
+    Extended GPA;     // dBi: gain of the receiving antenna (zisk PA)
 };
 
 // The quantity sought.
-enum class TSolveMode { smZiskVA, smVzdialenost, smZiskPA, smPrijimanyVykon };
+enum class TSolveMode {
+    smZiskVA,          // the transmitting antenna's gain
+    smVzdialenost,     // the distance
+    smZiskPA,          // the receiving antenna's gain
+    smPrijimanyVykon,  // the received power
+};
+
+// The main window's fields the solver reads and writes, by objectName.
+inline constexpr const char* TransmitGainField = "Edit1";       // GVA
+inline constexpr const char* TransmitCableLossField = "Edit2";  // TkVA
+inline constexpr const char* TransmitPowerField = "Edit3";      // Pv
+inline constexpr const char* DistanceField = "Edit4";           // L
+inline constexpr const char* PropagationLossField = "Edit5";    // TS
+inline constexpr const char* ReceiveGainField = "Edit6";        // GPA
+inline constexpr const char* ReceiveCableLossField = "Edit7";   // TkPA
+inline constexpr const char* ReceivedPowerField = "Edit8";      // Pp
+inline constexpr const char* FrequencyField = "Edit9";          // f, in MHz
+inline constexpr const char* EirpField = "Edit10";              // EIRP
+inline constexpr const char* FresnelRadiusField = "Edit11";     // b1max
 
 // Font colour of the EIRP field.
 enum class TColor { clBlack, clRed };

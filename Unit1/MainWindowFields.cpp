@@ -17,7 +17,7 @@ void TMainWindowFields::WriteField(const std::string& name, const std::string& t
 // from the description (the toolkit announces the change to it).
 void TMainWindowFields::SetEirpColor(TColor color)
 {
-    TEdit* eirp = form_.Control<TEdit>("Edit10");
+    TEdit* eirp = form_.Control<TEdit>(EirpField);
     const bool aboveLimit = color == TColor::clRed;
     eirp->SetFontColor((aboveLimit ? clRed : clBlack).Resolve(eirp->palette()));
     const QString description = aboveLimit ? QStringLiteral("EIRP prekračuje povolený limit 20 dBm")

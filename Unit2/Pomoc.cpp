@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 #include <utility>
 
 TPomoc* Pomoc = nullptr;
@@ -67,43 +66,10 @@ TPomoc::TPomoc()
              .announcedAsDialog = true})
 {
     BuildControls(PomocLayout());
-    BindControls();
     // The two headings keep the group box's font as it is.
     QList<std::pair<QLabel*, int>> ownFont;
     for (const TControlRow& row : PomocLayout())
         if (row.kind == ckLabel && row.font.family)
             ownFont.append({Control<QLabel>(row.name), Scaled(row.width)});
     CondenseToWidths(ownFont);
-}
-
-void TPomoc::BindControls()
-{
-    const auto bind = [this](auto*& member, const char* name) {
-        member = Control<std::remove_pointer_t<std::remove_reference_t<decltype(member)>>>(name);
-    };
-    bind(Info, "Info");
-    bind(Label2, "Label2");
-    bind(Label1, "Label1");
-    bind(Label3, "Label3");
-    bind(Label5, "Label5");
-    bind(Label18, "Label18");
-    bind(Label6, "Label6");
-    bind(Label7, "Label7");
-    bind(Label8, "Label8");
-    bind(Label9, "Label9");
-    bind(Label4, "Label4");
-    bind(Label10, "Label10");
-    bind(Label11, "Label11");
-    bind(Label17, "Label17");
-    bind(Label12, "Label12");
-    bind(Label13, "Label13");
-    bind(Label14, "Label14");
-    bind(Label15, "Label15");
-    bind(Label16, "Label16");
-    bind(Label19, "Label19");
-    bind(Label20, "Label20");
-    bind(Label21, "Label21");
-    bind(Label22, "Label22");
-    bind(Label23, "Label23");
-    bind(BitBtn1, "BitBtn1");
 }

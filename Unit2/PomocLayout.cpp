@@ -1,16 +1,19 @@
 #include "PomocLayout.h"
 
+#include "app/LayoutCheck.h"
+
 namespace {
 
 // The group box's own font; the two headings take it over, every other label has a font of its own.
-constexpr TFontSpec GroupFont{"MS Sans Serif", 12, true};
-constexpr TFontSpec Plain12{"MS Sans Serif", 12};
-constexpr TFontSpec Plain11{"MS Sans Serif", 11};
+constexpr TFontProperties GroupFont{"MS Sans Serif", 12, true};
+constexpr TFontProperties Plain12{"MS Sans Serif", 12};
+constexpr TFontProperties Plain11{"MS Sans Serif", 11};
 
 // Each label shows its text exactly, blanks at the ends and double blanks
 // inside included; the texts are written as the program has always shown them.
 // A label sizes itself to its text; its width here is the room the text was
 // laid out for, which a wider stand-in face must not overrun (TPomoc).
+// clang-format off
 constexpr TControlRow Rows[] = {
     {.name = "Info", .kind = ckGroupBox, .left = 8, .top = 8, .width = 457, .height = 393,
      .text = " Informácie o programe ", .font = GroupFont, .color = clBtnFace, .tabOrder = 0},
@@ -65,6 +68,8 @@ constexpr TControlRow Rows[] = {
 
     {.name = "BitBtn1", .kind = ckBitBtn, .left = 192, .top = 408, .width = 81, .height = 25, .bitBtnKind = bkClose, .tabOrder = 1},
 };
+// clang-format on
+static_assert(IsValidLayout(Rows));
 
 }  // namespace
 

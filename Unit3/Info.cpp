@@ -13,9 +13,4 @@ TInfo::TInfo()
              .announcedAsDialog = true})
 {
     BuildControls(InfoLayout());
-    Image1 = Control<TImage>("Image1");
-    Label1 = Control<QLabel>("Label1");
-    Label2 = Control<QLabel>("Label2");
-    Label5 = Control<QLabel>("Label5");
-    BitBtn1 = Control<TBitBtn>("BitBtn1");
 }

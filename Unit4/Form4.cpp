@@ -7,12 +7,12 @@
 
 #include "numbers/Arithmetic.h"
 #include "numbers/Exceptions.h"
+#include "numbers/NotANumber.h"
 #include "numbers/NumberText.h"
 
 #include <QGroupBox>
 #include <QLabel>
 
-#include <type_traits>
 
 TForm4* Form4 = nullptr;
 
@@ -37,16 +37,12 @@ void Write(TEdit* field, Extended value)
 }
 
 // The body of a handler, with every read, computation and write in it. A field
-// that holds no number ends it with the handler's own message; every other
-// failure goes on to the error box.
+// that holds no number ends it with the handler's own message (NotANumber.h);
+// every other failure goes on to the error box.
 template <class Body>
 void ConvertFields(const char* notANumberMessage, Body body)
 {
-    try {
-        body();
-    } catch (const EConvertError&) {
-        ShowInfoMessage(notANumberMessage);
-    }
+    SkipRestIfNotANumber(body, [notANumberMessage] { ShowInfoMessage(notANumberMessage); });
 }
 
 // 10 × log10(x)
@@ -79,57 +75,23 @@ TForm4::TForm4()
 
 void TForm4::BindControls()
 {
-    const auto bind = [this](auto*& member, const char* name) {
-        member = Control<std::remove_pointer_t<std::remove_reference_t<decltype(member)>>>(name);
-    };
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label9, "Label9");
-    bind(Label10, "Label10");
-    bind(Label22, "Label22");
-    bind(Label25, "Label25");
-    bind(GroupBox1, "GroupBox1");
-    bind(Label3, "Label3");
-    bind(Edit1, "Edit1");
-    bind(Label4, "Label4");
-    bind(Button1, "Button1");
-    bind(Label6, "Label6");
-    bind(Edit2, "Edit2");
-    bind(Label5, "Label5");
-    bind(Button2, "Button2");
-    bind(Label7, "Label7");
-    bind(Edit3, "Edit3");
-    bind(Label8, "Label8");
-    bind(Button3, "Button3");
-    bind(GroupBox2, "GroupBox2");
-    bind(Label11, "Label11");
-    bind(Edit4, "Edit4");
-    bind(Label12, "Label12");
-    bind(Label13, "Label13");
-    bind(Edit5, "Edit5");
-    bind(Label14, "Label14");
-    bind(Label15, "Label15");
-    bind(Button4, "Button4");
-    bind(Label16, "Label16");
-    bind(Edit8, "Edit8");
-    bind(Label18, "Label18");
-    bind(Edit10, "Edit10");
-    bind(Label20, "Label20");
-    bind(Label17, "Label17");
-    bind(Edit9, "Edit9");
-    bind(Label19, "Label19");
-    bind(Edit11, "Edit11");
-    bind(Label21, "Label21");
-    bind(GroupBox3, "GroupBox3");
-    bind(Label26, "Label26");
-    bind(Edit6, "Edit6");
-    bind(Label24, "Label24");
-    bind(Button5, "Button5");
-    bind(Label27, "Label27");
-    bind(Edit7, "Edit7");
-    bind(Label23, "Label23");
-    bind(Button6, "Button6");
-    bind(BitBtn1, "BitBtn1");
+    Bind(Edit1, "Edit1");
+    Bind(Button1, "Button1");
+    Bind(Edit2, "Edit2");
+    Bind(Button2, "Button2");
+    Bind(Edit3, "Edit3");
+    Bind(Button3, "Button3");
+    Bind(Edit4, "Edit4");
+    Bind(Edit5, "Edit5");
+    Bind(Button4, "Button4");
+    Bind(Edit8, "Edit8");
+    Bind(Edit10, "Edit10");
+    Bind(Edit9, "Edit9");
+    Bind(Edit11, "Edit11");
+    Bind(Edit6, "Edit6");
+    Bind(Button5, "Button5");
+    Bind(Edit7, "Edit7");
+    Bind(Button6, "Button6");
 }
 
 void TForm4::Button1Click()

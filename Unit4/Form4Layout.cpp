@@ -1,12 +1,15 @@
 #include "Form4Layout.h"
 
+#include "app/LayoutCheck.h"
+
 namespace {
 
-constexpr TFontSpec Bold13{"MS Sans Serif", 13, true};
+constexpr TFontProperties Bold13{"MS Sans Serif", 13, true};
 
 // A row of underscores standing in for a separator line.
 constexpr const char* SeparatorLine = "____________________________________________";  // 44
 
+// clang-format off
 constexpr TControlRow Rows[] = {
     {.name = "Label1", .kind = ckLabel, .left = 8, .top = 16, .text = "Prevod výkonu medzi:"},
     {.name = "Label2", .kind = ckLabel, .left = 120, .top = 16, .text = "Watt / dBW / dBm", .font = Bold13},
@@ -81,6 +84,8 @@ constexpr TControlRow Rows[] = {
 
     {.name = "BitBtn1", .kind = ckBitBtn, .left = 248, .top = 264, .width = 81, .height = 25, .bitBtnKind = bkClose, .tabOrder = 3},
 };
+// clang-format on
+static_assert(IsValidLayout(Rows));
 
 }  // namespace
 

@@ -8,12 +8,12 @@
 
 #include "numbers/Arithmetic.h"
 #include "numbers/Exceptions.h"
+#include "numbers/NotANumber.h"
 #include "numbers/NumberText.h"
 
 #include <QGroupBox>
 #include <QLabel>
 
-#include <type_traits>
 
 TForm5* Form5 = nullptr;
 
@@ -55,31 +55,13 @@ TForm5::TForm5()
 
 void TForm5::BindControls()
 {
-    const auto bind = [this](auto*& member, const char* name) {
-        member = Control<std::remove_pointer_t<std::remove_reference_t<decltype(member)>>>(name);
-    };
-    bind(Image1, "Image1");
-    bind(GroupBox1, "GroupBox1");
-    bind(Label1, "Label1");
-    bind(Label3, "Label3");
-    bind(Label2, "Label2");
-    bind(Label4, "Label4");
-    bind(Label5, "Label5");
-    bind(Label6, "Label6");
-    bind(Label7, "Label7");
-    bind(Label8, "Label8");
-    bind(Button1, "Button1");
-    bind(Label9, "Label9");
-    bind(Edit6, "Edit6");
-    bind(Label11, "Label11");
-    bind(Label10, "Label10");
-    bind(Edit5, "Edit5");
-    bind(Label12, "Label12");
-    bind(Edit1, "Edit1");
-    bind(Edit2, "Edit2");
-    bind(Edit3, "Edit3");
-    bind(Edit4, "Edit4");
-    bind(BitBtn1, "BitBtn1");
+    Bind(Button1, "Button1");
+    Bind(Edit6, "Edit6");
+    Bind(Edit5, "Edit5");
+    Bind(Edit1, "Edit1");
+    Bind(Edit2, "Edit2");
+    Bind(Edit3, "Edit3");
+    Bind(Edit4, "Edit4");
 }
 
 // A field that holds no number shows the message in the information box; a
@@ -87,16 +69,16 @@ void TForm5::BindControls()
 // box. Either way no field changes.
 void TForm5::Button1Click()
 {
-    try {
-        const Extended l1 = ReadPositive(Edit1);
-        const Extended l2 = ReadPositive(Edit2);
-        const Extended f = ReadPositive(Edit3);   // MHz
-        const Extended n = ReadPositive(Edit4);   // need not be whole
-        const Extended lambda = SpeedOfLight / (f * HertzPerMegahertz);
-        Write(Edit6, SquareRoot((lambda * (n * (l2 * l1))) / (l2 + l1)));
-        // The first zone at the middle of the path, where it is widest.
-        Write(Edit5, SquareRoot(lambda * (l2 + l1)) / Two);
-    } catch (const EConvertError&) {
-        ShowInfoMessage(InputsMustBePositive);
-    }
+    SkipRestIfNotANumber(
+        [this] {
+            const Extended l1 = ReadPositive(Edit1);
+            const Extended l2 = ReadPositive(Edit2);
+            const Extended f = ReadPositive(Edit3);  // MHz
+            const Extended n = ReadPositive(Edit4);  // need not be whole
+            const Extended lambda = SpeedOfLight / (f * HertzPerMegahertz);
+            Write(Edit6, SquareRoot((lambda * (n * (l2 * l1))) / (l2 + l1)));
+            // The first zone at the middle of the path, where it is widest.
+            Write(Edit5, SquareRoot(lambda * (l2 + l1)) / Two);
+        },
+        [] { ShowInfoMessage(InputsMustBePositive); });
 }

@@ -1,15 +1,18 @@
 #include "Form5Layout.h"
 
+#include "app/LayoutCheck.h"
+
 namespace {
 
-constexpr TFontSpec Arial13{"Arial", 13, true};
+constexpr TFontProperties Arial13{"Arial", 13, true};
 // The group box's own font, which its labels take over.
-constexpr TFontSpec GroupFont = fnWindowBold;
-constexpr TFontSpec Plain11 = fnWindow;
+constexpr TFontProperties GroupFont = fnWindowBold;
+constexpr TFontProperties Plain11 = fnWindow;
 
 // A row of underscores standing in for a separator line.
 constexpr const char* SeparatorLine = "____________________________________________________________";  // 60
 
+// clang-format off
 constexpr TControlRow Rows[] = {
     {.name = "Image1", .kind = ckImage, .left = 0, .top = 0, .width = 465, .height = 177, .picture = ":/fresnel_zone.svg",
      .accessibleName = "Náčrt 1. Fresnelovej zóny: elipsa medzi anténami VA a PA ponad prekážku, s úsekmi l1 a l2 a polomermi bn a bn max"},
@@ -49,6 +52,8 @@ constexpr TControlRow Rows[] = {
 
     {.name = "BitBtn1", .kind = ckBitBtn, .left = 192, .top = 408, .width = 81, .height = 25, .bitBtnKind = bkClose, .tabOrder = 5},
 };
+// clang-format on
+static_assert(IsValidLayout(Rows));
 
 }  // namespace
 

@@ -32,7 +32,7 @@ struct TControlRow {
     int height = 0;
     const char* text = "";                 // caption or initial text, UTF-8, exactly as shown
     const char* picture = nullptr;         // ckImage: resource path
-    TFontSpec font = {};                   // no family: inherited from the parent
+    TFontProperties font = {};             // no family: inherited from the parent
     TColorValue fontColor = clDefault;
     TColorValue color = clDefault;         // background; without one a control shows its parent's colour
     TEditBorder border = ebSunken;         // ckEdit

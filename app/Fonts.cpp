@@ -21,7 +21,7 @@ double ScreenDpiFactor()
     return screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
 }
 
-QFont MakeFont(const TFontSpec& wanted, int pixelHeight)
+QFont MakeFont(const TFontProperties& wanted, int pixelHeight)
 {
     QFont font(QString::fromUtf8(wanted.family));
     font.setPixelSize(std::max(1, pixelHeight));
@@ -37,7 +37,7 @@ QFont WindowFont()
     return MakeFont(fnWindow, int(std::lround(fnWindow.height * ScreenDpiFactor())));
 }
 
-QFont ControlFont(const TFontSpec& wanted, double layoutScale)
+QFont ControlFont(const TFontProperties& wanted, double layoutScale)
 {
     return MakeFont(wanted, int(std::lround(wanted.height * layoutScale)));
 }

@@ -4,7 +4,7 @@
 
 // A font of a layout table. Heights are character heights in design pixels
 // (96 pixels per inch); a font without a family is inherited from the parent.
-struct TFontSpec {
+struct TFontProperties {
     const char* family = nullptr;
     int height = 0;
     bool bold = false;
@@ -12,9 +12,9 @@ struct TFontSpec {
 };
 
 // The window font of every window: "MS Sans Serif", character height 11 pixels.
-inline constexpr TFontSpec fnWindow{"MS Sans Serif", 11};
+inline constexpr TFontProperties fnWindow{"MS Sans Serif", 11};
 // The window font with the bold style, as a control's own font.
-inline constexpr TFontSpec fnWindowBold{"MS Sans Serif", 11, true};
+inline constexpr TFontProperties fnWindowBold{"MS Sans Serif", 11, true};
 
 // The faces the layouts name are not found on every system; these families of
 // the same proportions stand in for them. Called once at start-up.
@@ -25,4 +25,4 @@ void InstallFontSubstitutes();
 QFont WindowFont();
 
 // A control's own font: its character height multiplied by the layout scale, rounded.
-QFont ControlFont(const TFontSpec& wanted, double layoutScale);
+QFont ControlFont(const TFontProperties& wanted, double layoutScale);

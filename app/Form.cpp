@@ -34,7 +34,7 @@ QList<TForm*>& ActivationOrder()
 
 }  // namespace
 
-TForm::TForm(const TFormSpec& properties)
+TForm::TForm(const TFormProperties& properties)
     : QMainWindow(nullptr, FlagsOf(properties.borderStyle)),
       client_(new QWidget(this)),
       mainWindow_(properties.mainWindow),

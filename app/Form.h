@@ -26,8 +26,9 @@
 //         : TForm({.name = "Form4", .caption = "Prevod jednotiek", .clientWidth = 594, .clientHeight = 298})
 //     {
 //         BuildControls(Rows);
-//         Edit1 = Control<TEdit>("Edit1");
-//         OnClick(Control<QPushButton>("Button1"), this, &TForm4::Button1Click);  // Guarded.h
+//         Bind(Edit1, "Edit1");  // only the controls the handlers use
+//         Bind(Button1, "Button1");
+//         OnClick(Button1, this, &TForm4::Button1Click);  // Guarded.h
 //     }
 //
 // Every handler is connected through Guarded.h (OnClick, OnSelected,
@@ -64,7 +65,7 @@ enum TBorderStyle {
     bsDialog,  // fixed size; title bar with caption and close button only
 };
 
-struct TFormSpec {
+struct TFormProperties {
     const char* name = "";      // objectName, e.g. "Form4"
     const char* caption = "";   // window title, exactly as shown
     int clientWidth = 0;        // design pixels, menu bar not included
@@ -79,8 +80,10 @@ struct TFormSpec {
 };
 
 class TForm : public QMainWindow {
+    Q_OBJECT
+
 public:
-    explicit TForm(const TFormSpec& properties);
+    explicit TForm(const TFormProperties& properties);
     ~TForm() override;
 
     // Show a window: visible (centred on the desktop the first time), raised
@@ -108,6 +111,15 @@ public:
         if (!widget)
             MissingControl(name);
         return widget;
+    }
+
+    // Points a member at the control of that name. A window keeps members only
+    // for the controls its handlers use; everything else lives in its table row
+    // alone (tests find it by objectName).
+    template <class T>
+    void Bind(T*& member, const char* name) const
+    {
+        member = Control<T>(name);
     }
 
     // The button Enter presses when the focus is not on a button (a bkOK TBitBtn

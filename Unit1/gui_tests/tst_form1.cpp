@@ -19,10 +19,10 @@
 
 namespace {
 
-const QString G1 = "Do políčoka pre frekvenciu musíte zadať kladné číslo!";
-const QString G2 = "Do políčoka pre Vysielací výkon musíte zadať číslo!";
-const QString G3 = "Do políčoka pre tlmenie kábla vysielacej antény musíte zadať číslo!";
-const QString G8 = "Do políčoka pre vzdialenosť VA a VP musíte zadať kladné číslo!";
+const QString FrequencyNotANumber = "Do políčoka pre frekvenciu musíte zadať kladné číslo!";
+const QString TransmitPowerNotANumber = "Do políčoka pre Vysielací výkon musíte zadať číslo!";
+const QString TransmitCableNotANumber = "Do políčoka pre tlmenie kábla vysielacej antény musíte zadať číslo!";
+const QString DistanceNotANumber = "Do políčoka pre vzdialenosť VA a VP musíte zadať kladné číslo!";
 const QColor Red(255, 0, 0);
 const QColor Black(0, 0, 0);
 
@@ -68,7 +68,7 @@ private slots:
             QCOMPARE(Edit(qPrintable(QString("Edit%1").arg(i + 1)))->text(), texts[i]);
         QVERIFY(form->RadioButton2->isChecked());
         QCOMPARE(form->SelectedMode(), TSolveMode::smVzdialenost);
-        QCOMPARE(form->Edit10->FontColor(), Black);
+        QCOMPARE(form->Control<TEdit>("Edit10")->FontColor(), Black);
         QCOMPARE(QApplication::focusWidget(), form->Edit1);
         QCOMPARE(form->windowTitle(), QString("Spojomer"));
     }
@@ -83,9 +83,9 @@ private slots:
         QCOMPARE(sequence, QStringList({"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
                                         "RadioButton2", "BitBtn1", "Edit11", "Edit1", "Edit2", "Edit3"}));
         // Read-only fields take the focus but no typing.
-        form->Edit5->setFocus();
-        QTest::keyClicks(form->Edit5, "12");
-        QCOMPARE(form->Edit5->text(), QString());
+        form->Control<TEdit>("Edit5")->setFocus();
+        QTest::keyClicks(form->Control<TEdit>("Edit5"), "12");
+        QCOMPARE(form->Control<TEdit>("Edit5")->text(), QString());
     }
 
     void layoutLaysTheControlsOntoThePicture_data()
@@ -118,25 +118,25 @@ private slots:
             return image.pixelColor(image.width() - 2, image.height() - 2);
         };
         // The cloud's labels and field in the cloud's colour, the field without a border.
-        QCOMPARE(cornerColor(form->Label8), skyBlue);
-        QCOMPARE(cornerColor(form->Edit5), skyBlue);
-        QCOMPARE(form->Edit5->Border(), ebNone);
-        QCOMPARE(cornerColor(form->Label28), QColor(Qt::white));
-        QVERIFY(!form->Label28->font().bold());
-        QVERIFY(form->Label25->font().bold());
+        QCOMPARE(cornerColor(form->Control<QLabel>("Label8")), skyBlue);
+        QCOMPARE(cornerColor(form->Control<TEdit>("Edit5")), skyBlue);
+        QCOMPARE(form->Control<TEdit>("Edit5")->Border(), ebNone);
+        QCOMPARE(cornerColor(form->Control<QLabel>("Label28")), QColor(Qt::white));
+        QVERIFY(!form->Control<QLabel>("Label28")->font().bold());
+        QVERIFY(form->Control<QLabel>("Label25")->font().bold());
         const QImage edit1 = form->Edit1->grab().toImage();
         QCOMPARE(edit1.pixelColor(edit1.width() - 3, edit1.height() - 3), QColor(255, 251, 240));
         QCOMPARE(edit1.pixelColor(edit1.width() - 1, edit1.height() - 1), QColor(Qt::black));  // the flat border
         QCOMPARE(form->Edit1->Border(), ebFlat);
-        QVERIFY(form->Edit10->font().bold() && form->Edit11->font().bold());
-        QVERIFY(form->Edit10->isReadOnly() && form->Edit11->isReadOnly() && form->Edit5->isReadOnly());
+        QVERIFY(form->Control<TEdit>("Edit10")->font().bold() && form->Control<TEdit>("Edit11")->font().bold());
+        QVERIFY(form->Control<TEdit>("Edit10")->isReadOnly() && form->Control<TEdit>("Edit11")->isReadOnly() && form->Control<TEdit>("Edit5")->isReadOnly());
         QCOMPARE(form->RadioButton4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(cornerColor(form->RadioButton4), QColor(Qt::white));
         QVERIFY(form->RadioButton4->font().bold());
         QCOMPARE(form->BitBtn1->Kind(), bkOK);
         QCOMPARE(form->DefaultButton(), form->BitBtn1);
         // The diagram lies under every other control.
-        QCOMPARE(form->ClientArea()->children().first(), form->Image1);
+        QCOMPARE(form->ClientArea()->children().first(), form->Control<TImage>("Image1"));
     }
 
     void fieldsHaveSlovakAccessibleNames_data()
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(Edit("Edit10")->text(), QString("20"));
         QCOMPARE(Edit("Edit5")->text(), QString("90"));
         QVERIFY2(Edit("Edit11")->text().startsWith("3,13527"), qPrintable(Edit("Edit11")->text()));
-        QCOMPARE(form->Edit10->FontColor(), Black);
+        QCOMPARE(form->Control<TEdit>("Edit10")->FontColor(), Black);
 
         QTest::mouseClick(form->RadioButton1, Qt::LeftButton);
         QCOMPARE(Edit("Edit1")->text(), QString());
@@ -179,7 +179,7 @@ private slots:
         // The distance is read back rounded, so the gain looks unchanged but the EIRP exceeds 20.
         QCOMPARE(Edit("Edit1")->text(), QString("5,000"));
         QVERIFY2(Edit("Edit10")->text().startsWith("20,0000"), qPrintable(Edit("Edit10")->text()));
-        QCOMPARE(form->Edit10->FontColor(), Red);
+        QCOMPARE(form->Control<TEdit>("Edit10")->FontColor(), Red);
         QCOMPARE(answerer.boxes.size(), 0);
     }
 
@@ -294,7 +294,7 @@ private slots:
         QTest::mouseClick(form->RadioButton1, Qt::LeftButton);
         PressOk();
         QCOMPARE(Edit("Edit1")->text(), QString("15,046"));
-        QCOMPARE(form->Edit10->FontColor(), Red);
+        QCOMPARE(form->Control<TEdit>("Edit10")->FontColor(), Red);
         QTest::mouseClick(form->RadioButton3, Qt::LeftButton);
         QCOMPARE(Edit("Edit1")->text(), QString("15,046"));
         QCOMPARE(Edit("Edit6")->text(), QString());
@@ -310,8 +310,8 @@ private slots:
         QTest::addColumn<QStringList>("emptied");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("solved");
-        QTest::newRow("transmit power and cable loss") << "RadioButton2" << QStringList{"Edit3", "Edit2"} << QStringList{G2, G3} << true;
-        QTest::newRow("distance in the transmit gain mode") << "RadioButton1" << QStringList{"Edit4", "Edit8"} << QStringList{G8} << false;
+        QTest::newRow("transmit power and cable loss") << "RadioButton2" << QStringList{"Edit3", "Edit2"} << QStringList{TransmitPowerNotANumber, TransmitCableNotANumber} << true;
+        QTest::newRow("distance in the transmit gain mode") << "RadioButton1" << QStringList{"Edit4", "Edit8"} << QStringList{DistanceNotANumber} << false;
     }
 
     void conversionMessagesComeInStepOrder()
@@ -347,7 +347,7 @@ private slots:
         QTest::newRow("negative distance") << "RadioButton1" << QStringList{"Edit4", "-5"}
                                            << QStringList{"Vzdialenosť musí byť kladné reálne číslo!"} << QStringList{"error"};
         QTest::newRow("no frequency at the first solve") << "RadioButton2" << QStringList{"Edit9", ""}
-                                                         << QStringList{G1, "Floating point division by zero."}
+                                                         << QStringList{FrequencyNotANumber, "Floating point division by zero."}
                                                          << QStringList{"info", "error"};
         QTest::newRow("power of ten overflows") << "RadioButton2" << QStringList{"Edit8", "100000"}
                                                 << QStringList{"Floating point overflow."} << QStringList{"error"};
@@ -372,7 +372,7 @@ private slots:
         }
         // Nothing written, the colour kept, and the window takes input again.
         QCOMPARE(Outputs(), before);
-        QCOMPARE(form->Edit10->FontColor(), Black);
+        QCOMPARE(form->Control<TEdit>("Edit10")->FontColor(), Black);
         QTRY_VERIFY(form->isActiveWindow());
         SetText(qPrintable(texts[0]), texts[0] == "Edit4" ? "1000" : texts[0] == "Edit9" ? "2400" : "-57");
         PressOk();
@@ -390,7 +390,7 @@ private slots:
         SetText("Edit4", "100");
         PressOk();
         QCOMPARE(answerer.Texts(),
-                 QStringList({"Frekvencia musí byť kladné reálne číslo!", G1, "Invalid floating point operation."}));
+                 QStringList({"Frekvencia musí byť kladné reálne číslo!", FrequencyNotANumber, "Invalid floating point operation."}));
         QCOMPARE(Edit("Edit1")->text(), QString());
     }
 };

@@ -17,15 +17,16 @@ Q_DECLARE_METATYPE(long double)
 namespace {
 
 // The conversion messages, as the user reads them.
-const QString G1 = QStringLiteral("Do políčoka pre frekvenciu musíte zadať kladné číslo!");
-const QString G2 = QStringLiteral("Do políčoka pre Vysielací výkon musíte zadať číslo!");
-const QString G3 = QStringLiteral("Do políčoka pre tlmenie kábla vysielacej antény musíte zadať číslo!");
-const QString G4 = QStringLiteral("Do políčoka pre tlmenie kábla prijímacej antény musíte zadať číslo!");
-const QString G5 = QStringLiteral("Do políčoka pre zisk prijímacej antény musíte zadať číslo!");
-const QString G6 = QStringLiteral("Do políčoka pre prijímaný výkon musíte zadať číslo!");
-const QString G7 = QStringLiteral("Do políčoka pre zisk vysielacej antény musíte zadať číslo!");
-const QString G8 = QStringLiteral("Do políčoka pre vzdialenosť VA a VP musíte zadať kladné číslo!");
-const QString G9 = G8;
+const QString FrequencyNotANumber = QStringLiteral("Do políčoka pre frekvenciu musíte zadať kladné číslo!");
+const QString TransmitPowerNotANumber = QStringLiteral("Do políčoka pre Vysielací výkon musíte zadať číslo!");
+const QString TransmitCableNotANumber = QStringLiteral("Do políčoka pre tlmenie kábla vysielacej antény musíte zadať číslo!");
+const QString ReceiveCableNotANumber = QStringLiteral("Do políčoka pre tlmenie kábla prijímacej antény musíte zadať číslo!");
+const QString ReceiveGainNotANumber = QStringLiteral("Do políčoka pre zisk prijímacej antény musíte zadať číslo!");
+const QString ReceivedPowerNotANumber = QStringLiteral("Do políčoka pre prijímaný výkon musíte zadať číslo!");
+const QString TransmitGainNotANumber = QStringLiteral("Do políčoka pre zisk vysielacej antény musíte zadať číslo!");
+const QString DistanceNotANumber = QStringLiteral("Do políčoka pre vzdialenosť VA a VP musíte zadať kladné číslo!");
+// The same text where the distance is read after the gains and the received power.
+const QString DistanceReadLastNotANumber = DistanceNotANumber;
 
 const QString FrequencyDomain = QStringLiteral("Exception: Frekvencia musí byť kladné reálne číslo!");
 const QString DistanceDomain = QStringLiteral("Exception: Vzdialenosť musí byť kladné reálne číslo!");
@@ -255,30 +256,30 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("member");
 
-        QTest::newRow("G1 frequency empty") << TSolveMode::smZiskPA << "Edit9" << "" << G1 << "f";
-        QTest::newRow("G2 transmit power not a number")
-            << TSolveMode::smPrijimanyVykon << "Edit3" << "abc" << G2 << "Pv";
-        QTest::newRow("G3 transmit cable loss with a group mark")
-            << TSolveMode::smZiskVA << "Edit2" << "1 000" << G3 << "TkVA";
-        QTest::newRow("G4 receive cable loss empty") << TSolveMode::smVzdialenost << "Edit7" << "" << G4 << "TkPA";
-        QTest::newRow("G5 receive gain, transmit gain sought")
-            << TSolveMode::smZiskVA << "Edit6" << "2.5" << G5 << "GPA";
-        QTest::newRow("G5 receive gain, distance sought")
-            << TSolveMode::smVzdialenost << "Edit6" << "" << G5 << "GPA";
-        QTest::newRow("G5 receive gain, received power sought")
-            << TSolveMode::smPrijimanyVykon << "Edit6" << "\t5" << G5 << "GPA";
-        QTest::newRow("G6 received power, transmit gain sought")
-            << TSolveMode::smZiskVA << "Edit8" << "- 57" << G6 << "Pp";
-        QTest::newRow("G6 received power, distance sought")
-            << TSolveMode::smVzdialenost << "Edit8" << "" << G6 << "Pp";
-        QTest::newRow("G6 received power, receive gain sought")
-            << TSolveMode::smZiskPA << "Edit8" << "dBm" << G6 << "Pp";
-        QTest::newRow("G7 transmit gain, distance sought")
-            << TSolveMode::smVzdialenost << "Edit1" << "" << G7 << "GVA";
-        QTest::newRow("G7 transmit gain, receive gain sought")
-            << TSolveMode::smZiskPA << "Edit1" << "5 dBi" << G7 << "GVA";
-        QTest::newRow("G7 transmit gain, received power sought")
-            << TSolveMode::smPrijimanyVykon << "Edit1" << "" << G7 << "GVA";
+        QTest::newRow("frequency empty") << TSolveMode::smZiskPA << "Edit9" << "" << FrequencyNotANumber << "f";
+        QTest::newRow("transmit power not a number")
+            << TSolveMode::smPrijimanyVykon << "Edit3" << "abc" << TransmitPowerNotANumber << "Pv";
+        QTest::newRow("transmit cable loss with a group mark")
+            << TSolveMode::smZiskVA << "Edit2" << "1 000" << TransmitCableNotANumber << "TkVA";
+        QTest::newRow("receive cable loss empty") << TSolveMode::smVzdialenost << "Edit7" << "" << ReceiveCableNotANumber << "TkPA";
+        QTest::newRow("receive gain, transmit gain sought")
+            << TSolveMode::smZiskVA << "Edit6" << "2.5" << ReceiveGainNotANumber << "GPA";
+        QTest::newRow("receive gain, distance sought")
+            << TSolveMode::smVzdialenost << "Edit6" << "" << ReceiveGainNotANumber << "GPA";
+        QTest::newRow("receive gain, received power sought")
+            << TSolveMode::smPrijimanyVykon << "Edit6" << "\t5" << ReceiveGainNotANumber << "GPA";
+        QTest::newRow("received power, transmit gain sought")
+            << TSolveMode::smZiskVA << "Edit8" << "- 57" << ReceivedPowerNotANumber << "Pp";
+        QTest::newRow("received power, distance sought")
+            << TSolveMode::smVzdialenost << "Edit8" << "" << ReceivedPowerNotANumber << "Pp";
+        QTest::newRow("received power, receive gain sought")
+            << TSolveMode::smZiskPA << "Edit8" << "dBm" << ReceivedPowerNotANumber << "Pp";
+        QTest::newRow("transmit gain, distance sought")
+            << TSolveMode::smVzdialenost << "Edit1" << "" << TransmitGainNotANumber << "GVA";
+        QTest::newRow("transmit gain, receive gain sought")
+            << TSolveMode::smZiskPA << "Edit1" << "5 dBi" << TransmitGainNotANumber << "GVA";
+        QTest::newRow("transmit gain, received power sought")
+            << TSolveMode::smPrijimanyVykon << "Edit1" << "" << TransmitGainNotANumber << "GVA";
     }
 
     void guardKeepsStoredValue()
@@ -318,21 +319,21 @@ private slots:
         QTest::newRow("every field unreadable, distance sought")
             << TSolveMode::smVzdialenost
             << QStringList{"Edit9=", "Edit3=x", "Edit2=", "Edit7=x", "Edit6=", "Edit1=x", "Edit8="}
-            << QStringList{Info(G1), Info(G2), Info(G3), Info(G4), Info(G5), Info(G7), Info(G6), Black,
+            << QStringList{Info(FrequencyNotANumber), Info(TransmitPowerNotANumber), Info(TransmitCableNotANumber), Info(ReceiveCableNotANumber), Info(ReceiveGainNotANumber), Info(TransmitGainNotANumber), Info(ReceivedPowerNotANumber), Black,
                            Write("Edit4", "206,292"), Write("Edit10", "17"), Write("Edit5", "94"),
                            Write("Edit11", "1,63327131057987")}
             << QStringList{} << QStringList{"f", "Pv", "TkVA", "TkPA", "GPA", "GVA", "Pp"};
-        QTest::newRow("G8 ends transmit gain before its other reads")
+        QTest::newRow("distance ends transmit gain before its other reads")
             << TSolveMode::smZiskVA << QStringList{"Edit3=", "Edit4=", "Edit6=x", "Edit8=x"}
-            << QStringList{Info(G2), Info(G8)} << QStringList{"Edit6", "Edit8"}
+            << QStringList{Info(TransmitPowerNotANumber), Info(DistanceNotANumber)} << QStringList{"Edit6", "Edit8"}
             << QStringList{"Pv", "L", "GPA", "Pp", "GVA", "TS", "EIRP", "b1max"};
-        QTest::newRow("G9 after the other messages, receive gain sought")
+        QTest::newRow("distance after the other messages, receive gain sought")
             << TSolveMode::smZiskPA << QStringList{"Edit1=", "Edit8=x", "Edit4=abc"}
-            << QStringList{Info(G7), Info(G6), Info(G9)} << QStringList{}
+            << QStringList{Info(TransmitGainNotANumber), Info(ReceivedPowerNotANumber), Info(DistanceReadLastNotANumber)} << QStringList{}
             << QStringList{"GVA", "Pp", "L", "GPA", "TS", "EIRP", "b1max"};
-        QTest::newRow("G9 after the other messages, received power sought")
+        QTest::newRow("distance after the other messages, received power sought")
             << TSolveMode::smPrijimanyVykon << QStringList{"Edit6=", "Edit1=x", "Edit4=1 000"}
-            << QStringList{Info(G5), Info(G7), Info(G9)} << QStringList{}
+            << QStringList{Info(ReceiveGainNotANumber), Info(TransmitGainNotANumber), Info(DistanceReadLastNotANumber)} << QStringList{}
             << QStringList{"GPA", "GVA", "L", "Pp", "TS", "EIRP", "b1max"};
     }
 
@@ -444,7 +445,7 @@ private slots:
         }
         fields.Set({"Edit9="});
         QCOMPARE(Solve(state, mode, fields), failure);
-        QCOMPARE(fields.Events, QStringList{Info(G1)});
+        QCOMPARE(fields.Events, QStringList{Info(FrequencyNotANumber)});
         QCOMPARE(state.lambda.Value(), lambda);
         // The common reads after the frequency still happened.
         QCOMPARE(state.Pv.Value(), 17.0L);
@@ -533,11 +534,11 @@ private slots:
 
         QTest::newRow("distance of 1000 m or more")
             << TSolveMode::smVzdialenost << QStringList{"Edit8=-70"} << "Edit4: 1 405,077"
-            << TSolveMode::smZiskVA << QStringList{Info(G8)} << "L";
+            << TSolveMode::smZiskVA << QStringList{Info(DistanceNotANumber)} << "L";
         QTest::newRow("receive gain of 1000 or more")
             << TSolveMode::smZiskPA << QStringList{"Edit4=1000", "Edit8=1000"} << "Edit6: 1 082,046"
             << TSolveMode::smPrijimanyVykon
-            << QStringList{Info(G5), Black, Write("Edit8", "1 000,000"), Write("Edit10", "20"),
+            << QStringList{Info(ReceiveGainNotANumber), Black, Write("Edit8", "1 000,000"), Write("Edit10", "20"),
                            Write("Edit5", "100,045997020281"), Write("Edit11", "5,59016994374947")}
             << "GPA";
     }
@@ -580,7 +581,7 @@ private slots:
         QCOMPARE(Solve(state, TSolveMode::smZiskPA, fields), QString());
         const QStringList newFrequency{Black, Write("Edit6", "32,710"), Write("Edit10", "20"),
                                        Write("Edit5", "107,710332057307"), Write("Edit11", "3,59597476114038")};
-        QCOMPARE(fields.Events, QStringList{Info(G4)} + newFrequency);
+        QCOMPARE(fields.Events, QStringList{Info(ReceiveCableNotANumber)} + newFrequency);
         QCOMPARE(state.TkPA.Value(), 2.0L);
         QCOMPARE(state.f.Value(), 5800000000.0L);
         QCOMPARE(state.lambda.Value(), 3e8L / 5800000000.0L);
@@ -611,11 +612,11 @@ private slots:
 
         QTest::newRow("distance sought")
             << TSolveMode::smVzdialenost
-            << QStringList{Info(G4), Black, Write("Edit4", "396,005"), Write("Edit10", "20"), Write("Edit5", "92"),
+            << QStringList{Info(ReceiveCableNotANumber), Black, Write("Edit4", "396,005"), Write("Edit10", "20"), Write("Edit5", "92"),
                            Write("Edit11", "3,51783192047133")};
         QTest::newRow("received power sought")
             << TSolveMode::smPrijimanyVykon
-            << QStringList{Info(G4), Black, Write("Edit8", "-65,046"), Write("Edit10", "20"),
+            << QStringList{Info(ReceiveCableNotANumber), Black, Write("Edit8", "-65,046"), Write("Edit10", "20"),
                            Write("Edit5", "100,045997020281"), Write("Edit11", "5,59016994374947")};
     }
 
@@ -669,10 +670,10 @@ private slots:
         QCOMPARE(secondEvents, (QStringList{Black, Write("Edit4", "1,405.077"), Write("Edit10", "20"),
                                             Write("Edit5", "103"), Write("Edit11", "6.62636089397397")}));
         QCOMPARE(third, QString());
-        QCOMPARE(thirdEvents, QStringList{Info(G8)});
+        QCOMPARE(thirdEvents, QStringList{Info(DistanceNotANumber)});
         // "-70,0" is no number here: the stored -70 is used again.
         QCOMPARE(fourth, QString());
-        QCOMPARE(fourthEvents, QStringList{Info(G6)} + secondEvents);
+        QCOMPARE(fourthEvents, QStringList{Info(ReceivedPowerNotANumber)} + secondEvents);
     }
 };
 

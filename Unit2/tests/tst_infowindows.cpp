@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY(!label->wordWrap());
-        QCOMPARE(label->parentWidget(), Pomoc->Info);
+        QCOMPARE(label->parentWidget(), Pomoc->Control<QGroupBox>("Info"));
         QCOMPARE(label->pos(), QPoint(Pomoc->Scaled(left), Pomoc->Scaled(top)));
         QCOMPARE(label->font().pixelSize(), Pomoc->Scaled(pixelSize));
         QCOMPARE(label->font().bold(), bold);
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(label->width() >= QFontMetricsF(label->font()).horizontalAdvance(text));
         QVERIFY2(label->width() <= Pomoc->Scaled(width) + 1, qPrintable(QString::number(label->width())));
         QVERIFY(label->height() < 2 * QFontMetricsF(label->font()).lineSpacing());
-        QVERIFY2(label->geometry().right() < Pomoc->Info->width(), qPrintable(QString::number(label->geometry().right())));
+        QVERIFY2(label->geometry().right() < Pomoc->Control<QGroupBox>("Info")->width(), qPrintable(QString::number(label->geometry().right())));
     }
 
     void helpLabelsKeepTheirBlanksOnScreen()
@@ -143,17 +143,17 @@ private slots:
         Pomoc->ShowWindow();
         QVERIFY(QTest::qWaitForWindowExposed(Pomoc));
         // A leading blank is drawn as a blank: the first letter stands a blank's width in.
-        for (QLabel* label : {Pomoc->Label3, Pomoc->Label16}) {
+        for (QLabel* label : {Pomoc->Control<QLabel>("Label3"), Pomoc->Control<QLabel>("Label16")}) {
             const qreal blank = QFontMetricsF(label->font()).horizontalAdvance(' ');
             QVERIFY2(FirstInkedColumn(label) >= int(blank), qPrintable(label->objectName()));
         }
-        QVERIFY(FirstInkedColumn(Pomoc->Label2) < int(QFontMetricsF(Pomoc->Label2->font()).horizontalAdvance(' ')));
+        QVERIFY(FirstInkedColumn(Pomoc->Control<QLabel>("Label2")) < int(QFontMetricsF(Pomoc->Control<QLabel>("Label2")->font()).horizontalAdvance(' ')));
         // The labels show the group box's own shade behind their texts, not bands of another colour.
-        const QImage shot = Pomoc->Info->grab().toImage();
-        const QPoint blankCorner = Pomoc->Label13->geometry().topRight();
-        QCOMPARE(shot.pixel(blankCorner), shot.pixel(Pomoc->Info->width() - 6, blankCorner.y()));
+        const QImage shot = Pomoc->Control<QGroupBox>("Info")->grab().toImage();
+        const QPoint blankCorner = Pomoc->Control<QLabel>("Label13")->geometry().topRight();
+        QCOMPARE(shot.pixel(blankCorner), shot.pixel(Pomoc->Control<QGroupBox>("Info")->width() - 6, blankCorner.y()));
         // Trailing and double blanks take their room too: the label is as wide as the whole text.
-        for (QLabel* label : {Pomoc->Label1, Pomoc->Label13, Pomoc->Label15}) {
+        for (QLabel* label : {Pomoc->Control<QLabel>("Label1"), Pomoc->Control<QLabel>("Label13"), Pomoc->Control<QLabel>("Label15")}) {
             const QFontMetricsF metrics(label->font());
             QVERIFY2(label->width() > metrics.horizontalAdvance(label->text().simplified()) + metrics.horizontalAdvance(' ') / 2,
                      qPrintable(label->objectName()));
@@ -162,7 +162,7 @@ private slots:
 
     void helpGroupBoxCarriesTheHeadingFont()
     {
-        QGroupBox* box = Pomoc->Info;
+        QGroupBox* box = Pomoc->Control<QGroupBox>("Info");
         QCOMPARE(box->objectName(), QString("Info"));
         QCOMPARE(box->title(), QString::fromUtf8(" Informácie o programe "));
         QCOMPARE(box->geometry(), QRect(Pomoc->Scaled(8), Pomoc->Scaled(8), Pomoc->Scaled(457), Pomoc->Scaled(393)));
@@ -171,16 +171,16 @@ private slots:
         QVERIFY(box->autoFillBackground());
         QCOMPARE(box->palette().color(QPalette::Window), Pomoc->palette().color(QPalette::Button));
         // The two headings take over the group box's font; no other label does.
-        for (QLabel* label : Pomoc->Info->findChildren<QLabel*>()) {
-            const bool heading = label == Pomoc->Label5 || label == Pomoc->Label4;
+        for (QLabel* label : Pomoc->Control<QGroupBox>("Info")->findChildren<QLabel*>()) {
+            const bool heading = label == Pomoc->Control<QLabel>("Label5") || label == Pomoc->Control<QLabel>("Label4");
             QCOMPARE(!label->testAttribute(Qt::WA_SetFont), heading);
             if (heading)
                 QCOMPARE(label->font(), box->font());
         }
-        QCOMPARE(Pomoc->Info->findChildren<QLabel*>().size(), 23);
+        QCOMPARE(Pomoc->Control<QGroupBox>("Info")->findChildren<QLabel*>().size(), 23);
         // The smaller label on the line of Label19 lies right of it.
-        QVERIFY(Pomoc->Label19->geometry().right() < Pomoc->Label20->x());
-        QVERIFY(Pomoc->Label5->geometry().right() < Pomoc->Label18->x());
+        QVERIFY(Pomoc->Control<QLabel>("Label19")->geometry().right() < Pomoc->Control<QLabel>("Label20")->x());
+        QVERIFY(Pomoc->Control<QLabel>("Label5")->geometry().right() < Pomoc->Control<QLabel>("Label18")->x());
     }
 
     void closeButtonsAreStockAtTheirPlaces_data()
@@ -207,35 +207,35 @@ private slots:
 
     void aboutLabelsAndFonts()
     {
-        QCOMPARE(Info->Label1->text(), QString("Spojomer "));
-        QCOMPARE(Info->Label1->pos(), QPoint(Info->Scaled(56), Info->Scaled(16)));
-        const QFont title = Info->Label1->font();
+        QCOMPARE(Info->Control<QLabel>("Label1")->text(), QString("Spojomer "));
+        QCOMPARE(Info->Control<QLabel>("Label1")->pos(), QPoint(Info->Scaled(56), Info->Scaled(16)));
+        const QFont title = Info->Control<QLabel>("Label1")->font();
         QVERIFY2(QStringList({"Verdana", QFont::substitute("Verdana")}).contains(title.family()), qPrintable(title.family()));
         QCOMPARE(title.pixelSize(), Info->Scaled(23));
         QVERIFY(title.bold());
         QVERIFY(title.italic());
-        QCOMPARE(Info->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(Info->Control<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         // Sized to the text, its trailing blank included.
-        QVERIFY(Info->Label1->width() >= QFontMetricsF(title).horizontalAdvance("Spojomer "));
-        QVERIFY(Info->Label1->geometry().right() < Info->ClientArea()->width());
+        QVERIFY(Info->Control<QLabel>("Label1")->width() >= QFontMetricsF(title).horizontalAdvance("Spojomer "));
+        QVERIFY(Info->Control<QLabel>("Label1")->geometry().right() < Info->ClientArea()->width());
 
-        QCOMPARE(Info->Label2->text(), QString("Verzia: 1.0"));
-        QCOMPARE(Info->Label2->pos(), QPoint(Info->Scaled(104), Info->Scaled(56)));
-        QCOMPARE(Info->Label2->font().pixelSize(), Info->Scaled(11));
-        QVERIFY(Info->Label2->font().bold());
-        QVERIFY(!Info->Label2->font().italic());
-        QCOMPARE(Info->Label2->palette().color(QPalette::WindowText), Info->palette().color(QPalette::WindowText));
+        QCOMPARE(Info->Control<QLabel>("Label2")->text(), QString("Verzia: 1.0"));
+        QCOMPARE(Info->Control<QLabel>("Label2")->pos(), QPoint(Info->Scaled(104), Info->Scaled(56)));
+        QCOMPARE(Info->Control<QLabel>("Label2")->font().pixelSize(), Info->Scaled(11));
+        QVERIFY(Info->Control<QLabel>("Label2")->font().bold());
+        QVERIFY(!Info->Control<QLabel>("Label2")->font().italic());
+        QCOMPARE(Info->Control<QLabel>("Label2")->palette().color(QPalette::WindowText), Info->palette().color(QPalette::WindowText));
 
-        QCOMPARE(Info->Label5->text(), QString());
-        QCOMPARE(Info->Label5->geometry(), QRect(Info->Scaled(24), Info->Scaled(120), Info->Scaled(216), Info->Scaled(13)));
-        QCOMPARE(Info->Label5->font(), Info->font());
+        QCOMPARE(Info->Control<QLabel>("Label5")->text(), QString());
+        QCOMPARE(Info->Control<QLabel>("Label5")->geometry(), QRect(Info->Scaled(24), Info->Scaled(120), Info->Scaled(216), Info->Scaled(13)));
+        QCOMPARE(Info->Control<QLabel>("Label5")->font(), Info->font());
         QCOMPARE(Info->ClientArea()->findChildren<QLabel*>().size(), 3);
     }
 
     // The title's stand-in face is a real face of its own, not the window font.
     void aboutTitleFaceStandsInForVerdana()
     {
-        const QFontInfo face(Info->Label1->font());
+        const QFontInfo face(Info->Control<QLabel>("Label1")->font());
         QVERIFY2(face.family() != QFontInfo(Info->font()).family(), qPrintable(face.family()));
         QVERIFY(face.bold());
         QVERIFY(face.italic());
@@ -243,7 +243,7 @@ private slots:
 
     void aboutIconAtItsNaturalSizeWithTransparentCorners()
     {
-        TImage* image = Info->Image1;
+        TImage* image = Info->Control<TImage>("Image1");
         QCOMPARE(image->geometry(), QRect(Info->Scaled(16), Info->Scaled(16), Info->Scaled(33), Info->Scaled(33)));
         QCOMPARE(image->PictureSize(), QSize(Info->Scaled(32), Info->Scaled(32)));
 
