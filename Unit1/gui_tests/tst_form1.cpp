@@ -68,7 +68,7 @@ private slots:
             QCOMPARE(Edit(qPrintable(QString("Edit%1").arg(i + 1)))->text(), texts[i]);
         QVERIFY(form->RadioButton2->isChecked());
         QCOMPARE(form->SelectedMode(), TSolveMode::smVzdialenost);
-        QCOMPARE(form->Control<TEdit>("Edit10")->FontColor(), Black);
+        QCOMPARE(Edit("Edit10")->FontColor(), Black);
         QCOMPARE(QApplication::focusWidget(), form->Edit1);
         QCOMPARE(form->windowTitle(), QString("Spojomer"));
     }
@@ -83,9 +83,9 @@ private slots:
         QCOMPARE(sequence, QStringList({"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
                                         "RadioButton2", "BitBtn1", "Edit11", "Edit1", "Edit2", "Edit3"}));
         // Read-only fields take the focus but no typing.
-        form->Control<TEdit>("Edit5")->setFocus();
-        QTest::keyClicks(form->Control<TEdit>("Edit5"), "12");
-        QCOMPARE(form->Control<TEdit>("Edit5")->text(), QString());
+        Edit("Edit5")->setFocus();
+        QTest::keyClicks(Edit("Edit5"), "12");
+        QCOMPARE(Edit("Edit5")->text(), QString());
     }
 
     void layoutLaysTheControlsOntoThePicture_data()
@@ -119,8 +119,8 @@ private slots:
         };
         // The cloud's labels and field in the cloud's colour, the field without a border.
         QCOMPARE(cornerColor(form->Control<QLabel>("Label8")), skyBlue);
-        QCOMPARE(cornerColor(form->Control<TEdit>("Edit5")), skyBlue);
-        QCOMPARE(form->Control<TEdit>("Edit5")->Border(), ebNone);
+        QCOMPARE(cornerColor(Edit("Edit5")), skyBlue);
+        QCOMPARE(Edit("Edit5")->Border(), ebNone);
         QCOMPARE(cornerColor(form->Control<QLabel>("Label28")), QColor(Qt::white));
         QVERIFY(!form->Control<QLabel>("Label28")->font().bold());
         QVERIFY(form->Control<QLabel>("Label25")->font().bold());
@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(edit1.pixelColor(edit1.width() - 3, edit1.height() - 3), QColor(255, 251, 240));
         QCOMPARE(edit1.pixelColor(edit1.width() - 1, edit1.height() - 1), QColor(Qt::black));  // the flat border
         QCOMPARE(form->Edit1->Border(), ebFlat);
-        QVERIFY(form->Control<TEdit>("Edit10")->font().bold() && form->Control<TEdit>("Edit11")->font().bold());
-        QVERIFY(form->Control<TEdit>("Edit10")->isReadOnly() && form->Control<TEdit>("Edit11")->isReadOnly() && form->Control<TEdit>("Edit5")->isReadOnly());
+        QVERIFY(Edit("Edit10")->font().bold() && Edit("Edit11")->font().bold());
+        QVERIFY(Edit("Edit10")->isReadOnly() && Edit("Edit11")->isReadOnly() && Edit("Edit5")->isReadOnly());
         QCOMPARE(form->RadioButton4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(cornerColor(form->RadioButton4), QColor(Qt::white));
         QVERIFY(form->RadioButton4->font().bold());
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(Edit("Edit10")->text(), QString("20"));
         QCOMPARE(Edit("Edit5")->text(), QString("90"));
         QVERIFY2(Edit("Edit11")->text().startsWith("3,13527"), qPrintable(Edit("Edit11")->text()));
-        QCOMPARE(form->Control<TEdit>("Edit10")->FontColor(), Black);
+        QCOMPARE(Edit("Edit10")->FontColor(), Black);
 
         QTest::mouseClick(form->RadioButton1, Qt::LeftButton);
         QCOMPARE(Edit("Edit1")->text(), QString());
@@ -179,7 +179,7 @@ private slots:
         // The distance is read back rounded, so the gain looks unchanged but the EIRP exceeds 20.
         QCOMPARE(Edit("Edit1")->text(), QString("5,000"));
         QVERIFY2(Edit("Edit10")->text().startsWith("20,0000"), qPrintable(Edit("Edit10")->text()));
-        QCOMPARE(form->Control<TEdit>("Edit10")->FontColor(), Red);
+        QCOMPARE(Edit("Edit10")->FontColor(), Red);
         QCOMPARE(answerer.boxes.size(), 0);
     }
 
@@ -294,7 +294,7 @@ private slots:
         QTest::mouseClick(form->RadioButton1, Qt::LeftButton);
         PressOk();
         QCOMPARE(Edit("Edit1")->text(), QString("15,046"));
-        QCOMPARE(form->Control<TEdit>("Edit10")->FontColor(), Red);
+        QCOMPARE(Edit("Edit10")->FontColor(), Red);
         QTest::mouseClick(form->RadioButton3, Qt::LeftButton);
         QCOMPARE(Edit("Edit1")->text(), QString("15,046"));
         QCOMPARE(Edit("Edit6")->text(), QString());
@@ -372,7 +372,7 @@ private slots:
         }
         // Nothing written, the colour kept, and the window takes input again.
         QCOMPARE(Outputs(), before);
-        QCOMPARE(form->Control<TEdit>("Edit10")->FontColor(), Black);
+        QCOMPARE(Edit("Edit10")->FontColor(), Black);
         QTRY_VERIFY(form->isActiveWindow());
         SetText(qPrintable(texts[0]), texts[0] == "Edit4" ? "1000" : texts[0] == "Edit9" ? "2400" : "-57");
         PressOk();

@@ -227,7 +227,7 @@ private slots:
             before << edit->text();
 
         if (how == "BitBtn1")
-            QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(form_->Control<TBitBtn>("BitBtn1"), Qt::LeftButton);
         else if (how == "Alt+C")
             QTest::keyClick(Field("Edit2"), Qt::Key_C, Qt::AltModifier);
         else
@@ -272,9 +272,9 @@ private slots:
     void layoutPutsTheFieldsOverTheGroupBox()
     {
         QWidget* client = form_->ClientArea();
-        QGroupBox* group = form_->GroupBox1;
-        QCOMPARE(form_->Image1->pos(), QPoint(0, 0));
-        QCOMPARE(form_->Image1->PictureSize(), QSize(form_->Scaled(465), form_->Scaled(177)));
+        QGroupBox* group = form_->Control<QGroupBox>("GroupBox1");
+        QCOMPARE(form_->Control<TImage>("Image1")->pos(), QPoint(0, 0));
+        QCOMPARE(form_->Control<TImage>("Image1")->PictureSize(), QSize(form_->Scaled(465), form_->Scaled(177)));
 
         // The input fields belong to the window, lie over the group box and keep the regular window font.
         const QList<std::pair<const char*, QPoint>> inGroup = {
@@ -293,11 +293,11 @@ private slots:
         // The group's bold 11 reaches its labels; l1, l2 and their units are Arial 13 bold; the
         // button and the results are regular.
         QVERIFY(group->title().isEmpty());
-        QCOMPARE(form_->Label5->font().pixelSize(), form_->Scaled(11));
-        QVERIFY(form_->Label5->font().bold());
-        QCOMPARE(form_->Label1->font().family(), QString("Arial"));
-        QCOMPARE(form_->Label1->font().pixelSize(), form_->Scaled(13));
-        QVERIFY(form_->Label1->font().bold());
+        QCOMPARE(form_->Control<QLabel>("Label5")->font().pixelSize(), form_->Scaled(11));
+        QVERIFY(form_->Control<QLabel>("Label5")->font().bold());
+        QCOMPARE(form_->Control<QLabel>("Label1")->font().family(), QString("Arial"));
+        QCOMPARE(form_->Control<QLabel>("Label1")->font().pixelSize(), form_->Scaled(13));
+        QVERIFY(form_->Control<QLabel>("Label1")->font().bold());
         for (QWidget* regular : {static_cast<QWidget*>(form_->Button1), static_cast<QWidget*>(form_->Edit5),
                                  static_cast<QWidget*>(form_->Edit6)}) {
             QVERIFY(!regular->font().bold());
@@ -318,7 +318,7 @@ private slots:
         }
 
         // Inside the group box a label shows the group box's own shade, not a band of another colour.
-        const QRect line = form_->Label8->geometry();
+        const QRect line = form_->Control<QLabel>("Label8")->geometry();
         const QImage picture = group->grab().toImage();
         QCOMPARE(picture.pixelColor(line.center().x(), line.top() + 1), picture.pixelColor(line.left() - 4, line.top() + 1));
     }
