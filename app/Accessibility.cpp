@@ -1,6 +1,5 @@
 #include "Accessibility.h"
 
-#include "Form.h"
 #include "Pictures.h"
 
 #include <QAccessibleWidget>
@@ -51,7 +50,7 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
     if (!widget)
         return nullptr;
     if (className == QLatin1String("QMainWindow")) {
-        if (const auto* form = dynamic_cast<const TForm*>(widget); form && form->AnnouncedAsDialog())
+        if (widget->property(AnnouncedAsDialogProperty).toBool())
             return new QAccessibleWidget(widget, QAccessible::Dialog);
         return nullptr;
     }

@@ -43,6 +43,7 @@ TForm::TForm(const TFormProperties& properties)
 {
     InstallAccessibleInterfaces();
     setObjectName(QString::fromUtf8(properties.name));
+    setProperty(AnnouncedAsDialogProperty, properties.announcedAsDialog);
     // Set on the window alone: the application has no display name, so nothing is appended.
     setWindowTitle(QString::fromUtf8(properties.caption));
     const QFont font = WindowFont();

@@ -229,13 +229,13 @@ private slots:
     // or above it, always together with its colour, and a screen reader hears of each change.
     void eirpDescriptionFollowsTheLimit()
     {
-        TEdit* eirp = Form1->Edit10;
+        TEdit* eirp = Form1->Control<TEdit>("Edit10");
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(eirp);
         const auto solve = [&](QRadioButton* sought, const char* gainVA, const char* power, const char* distance) {
             sought->setChecked(true);  // empties the sought field
             if (sought != Form1->RadioButton1)
                 Form1->Edit1->setText(gainVA);
-            Form1->Edit3->setText(power);
+            Form1->Control<TEdit>("Edit3")->setText(power);
             if (sought != Form1->RadioButton2)
                 Form1->Edit4->setText(distance);
             Form1->BitBtn1->click();
