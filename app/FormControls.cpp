@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -89,6 +90,35 @@ QWidget* CreateGroupBox(const TControlRow& row, QWidget* parent)
     return new QGroupBox(QString::fromUtf8(row.text), parent);
 }
 
+int TextWidth(const QFont& font, const QString& text)
+{
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+// The faces that stand in for the ones the windows were laid out in are
+// narrower or wider, so a label would end short of its neighbour or run into
+// it. A label with a design width is stretched, all its letters by the same
+// factor, to the stretch that brings its text nearest to that width.
+QFont StretchedToWidth(QFont font, const QString& text, int width)
+{
+    const int natural = TextWidth(font, text);
+    if (natural <= 0 || natural == width)
+        return font;
+    int best = 100;
+    int bestError = std::abs(natural - width);
+    const int guess = int(std::lround(100.0 * width / natural));
+    for (int stretch = std::max(1, guess - 3); stretch <= std::min(4000, guess + 3); ++stretch) {
+        font.setStretch(stretch);
+        const int error = std::abs(TextWidth(font, text) - width);
+        if (error < bestError) {
+            best = stretch;
+            bestError = error;
+        }
+    }
+    font.setStretch(best);
+    return font;
+}
+
 // Only the selected radio button of a parent is a tab stop (all of them when none is selected).
 void UpdateRadioTabStops(QWidget* parent)
 {
@@ -132,8 +162,10 @@ void TForm::BuildControls(std::span<const TControlRow> rows)
 
         QSize size(Scaled(row.width), Scaled(row.height));
         if (row.kind == ckLabel && row.autoSize) {
-            const QFontMetricsF metrics(widget->font());
-            size = QSize(int(std::ceil(metrics.horizontalAdvance(QString::fromUtf8(row.text)))), TextHeight(widget->font()));
+            const QString text = QString::fromUtf8(row.text);
+            if (row.designWidth > 0)
+                widget->setFont(StretchedToWidth(widget->font(), text, Scaled(row.designWidth)));
+            size = QSize(TextWidth(widget->font(), text), TextHeight(widget->font()));
         } else if (row.kind == ckImage && size.isEmpty()) {
             size = static_cast<TImage*>(widget)->PictureSize();
         }

@@ -28,6 +28,7 @@ enum class TLayoutProblem {
     CheckedOnNonRadioButton,
     StockKindOnNonBitBtn,
     FixedSizeOnNonLabel,      // autoSize = false
+    DesignWidthOnFixedSize,   // only a label sized to its text is stretched to a design width
     TextOnControlWithoutOne,  // images show none; bitmap buttons show their stock caption
     TabStopOnControlWithoutFocus,  // labels and images take no focus
     DuplicateTabOrder,        // two tab stops of one parent in the same place
@@ -62,6 +63,8 @@ constexpr TLayoutProblem FieldProblem(const TControlRow& row)
         return TLayoutProblem::StockKindOnNonBitBtn;
     if (!row.autoSize && row.kind != ckLabel)
         return TLayoutProblem::FixedSizeOnNonLabel;
+    if (row.designWidth != 0 && (row.kind != ckLabel || !row.autoSize || row.designWidth < 0))
+        return TLayoutProblem::DesignWidthOnFixedSize;
     if (*row.text && (row.kind == ckImage || row.kind == ckBitBtn))
         return TLayoutProblem::TextOnControlWithoutOne;
     if (row.tabOrder >= 0 && (row.kind == ckLabel || row.kind == ckImage))
@@ -114,6 +117,7 @@ consteval bool IsValidLayout(std::span<const TControlRow> rows)
     case TLayoutProblem::CheckedOnNonRadioButton: throw "checked on a control that is no radio button";
     case TLayoutProblem::StockKindOnNonBitBtn: throw "a stock kind on a control that is no bitmap button";
     case TLayoutProblem::FixedSizeOnNonLabel: throw "autoSize = false on a control that is no label";
+    case TLayoutProblem::DesignWidthOnFixedSize: throw "a design width on a control that is no label sized to its text";
     case TLayoutProblem::TextOnControlWithoutOne: throw "a text on an image or a bitmap button";
     case TLayoutProblem::TabStopOnControlWithoutFocus: throw "a tab order on a label or an image";
     case TLayoutProblem::DuplicateTabOrder: throw "two tab stops of one parent with the same tab order";

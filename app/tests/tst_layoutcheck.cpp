@@ -63,6 +63,11 @@ private slots:
             << QList<TControlRow>{{.name = "Button1", .kind = ckButton, .bitBtnKind = bkClose}} << P::StockKindOnNonBitBtn;
         QTest::newRow("fixed size on an edit field")
             << QList<TControlRow>{{.name = "Edit1", .kind = ckEdit, .autoSize = false}} << P::FixedSizeOnNonLabel;
+        QTest::newRow("design width on a label of fixed size")
+            << QList<TControlRow>{{.name = "Label1", .kind = ckLabel, .autoSize = false, .designWidth = 40}}
+            << P::DesignWidthOnFixedSize;
+        QTest::newRow("design width on an edit field")
+            << QList<TControlRow>{{.name = "Edit1", .kind = ckEdit, .designWidth = 40}} << P::DesignWidthOnFixedSize;
         QTest::newRow("text on a bitmap button")
             << QList<TControlRow>{{.name = "BitBtn1", .kind = ckBitBtn, .text = "OK"}} << P::TextOnControlWithoutOne;
         QTest::newRow("tab stop on a label")
