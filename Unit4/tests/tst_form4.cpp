@@ -418,7 +418,12 @@ private slots:
             QCOMPARE(form_->Control<QLabel>(name)->font().pixelSize(), form_->Scaled(11));
             QVERIFY(!form_->Control<QLabel>(name)->font().bold());
         }
-        QCOMPARE(form_->Control<QLabel>("Label21")->font(), bold);
+        // Each label is stretched to its own laid-out width; face, size and style are the same.
+        const auto unstretched = [](QFont font) {
+            font.setStretch(QFont::Unstretched);
+            return font;
+        };
+        QCOMPARE(unstretched(form_->Control<QLabel>("Label21")->font()), unstretched(bold));
 
         // Inside a group box a label shows the group box's own shade, not a band of another colour.
         auto* group = form_->Control<QGroupBox>("GroupBox2");
