@@ -43,6 +43,5 @@ struct TControlRow {
     const char* accessibleName = nullptr;  // what a screen reader announces, e.g. "Frekvencia [MHz]"; pictures need one
     const char* accessibleDescription = nullptr;  // read after the name: what a button does that its caption does not say
     bool autoSize = true;                  // ckLabel: false keeps width and height as given
-    int designWidth = 0;                   // ckLabel sized to its text: the width the text was laid out for, which
-                                           // a face of other proportions is stretched to; 0: the face's own width
+    int designWidth = 0;                   // ckLabel sized to its text: the width its text is stretched to; 0: none
 };
