@@ -28,10 +28,8 @@ constexpr Extended EirpLimit = 20.0L;
 // Messages for field texts that are not numbers.
 const char* const FrequencyMessage = "Do políčoka pre frekvenciu musíte zadať kladné číslo!";
 const char* const TransmitPowerMessage = "Do políčoka pre Vysielací výkon musíte zadať číslo!";
-const char* const TransmitCableMessage =
-    "Do políčoka pre tlmenie kábla vysielacej antény musíte zadať číslo!";
-const char* const ReceiveCableMessage =
-    "Do políčoka pre tlmenie kábla prijímacej antény musíte zadať číslo!";
+const char* const TransmitCableMessage = "Do políčoka pre tlmenie kábla vysielacej antény musíte zadať číslo!";
+const char* const ReceiveCableMessage = "Do políčoka pre tlmenie kábla prijímacej antény musíte zadať číslo!";
 const char* const ReceiveGainMessage = "Do políčoka pre zisk prijímacej antény musíte zadať číslo!";
 const char* const ReceivedPowerMessage = "Do políčoka pre prijímaný výkon musíte zadať číslo!";
 const char* const TransmitGainMessage = "Do políčoka pre zisk vysielacej antény musíte zadať číslo!";
@@ -151,7 +149,7 @@ void SolveReceivedPower(TLinkState& State, TLinkFields& Fields)
     });
 }
 
-} // namespace
+}  // namespace
 
 void SolveLink(TLinkState& State, TSolveMode Mode, TLinkFields& Fields)
 {
@@ -170,17 +168,9 @@ void SolveLink(TLinkState& State, TSolveMode Mode, TLinkFields& Fields)
     State.lambda = SpeedOfLight / State.f;
 
     switch (Mode) {
-    case TSolveMode::smZiskVA:
-        SolveTransmitGain(State, Fields);
-        break;
-    case TSolveMode::smVzdialenost:
-        SolveDistance(State, Fields);
-        break;
-    case TSolveMode::smZiskPA:
-        SolveReceiveGain(State, Fields);
-        break;
-    case TSolveMode::smPrijimanyVykon:
-        SolveReceivedPower(State, Fields);
-        break;
+    case TSolveMode::smZiskVA: SolveTransmitGain(State, Fields); break;
+    case TSolveMode::smVzdialenost: SolveDistance(State, Fields); break;
+    case TSolveMode::smZiskPA: SolveReceiveGain(State, Fields); break;
+    case TSolveMode::smPrijimanyVykon: SolveReceivedPower(State, Fields); break;
     }
 }

@@ -20,8 +20,8 @@ void TMainWindowFields::SetEirpColor(TColor color)
     TEdit* eirp = form_.Control<TEdit>(EirpField);
     const bool aboveLimit = color == TColor::clRed;
     eirp->SetFontColor((aboveLimit ? clRed : clBlack).Resolve(eirp->palette()));
-    const QString description = aboveLimit ? QStringLiteral("EIRP prekračuje povolený limit 20 dBm")
-                                           : QStringLiteral("EIRP je v povolenom limite 20 dBm");
+    const QString description =
+        aboveLimit ? QStringLiteral("EIRP prekračuje povolený limit 20 dBm") : QStringLiteral("EIRP je v povolenom limite 20 dBm");
     eirp->setAccessibleDescription(description);
 }
 

@@ -62,7 +62,12 @@ void CondenseToWidths(const QList<std::pair<QLabel*, int>>& labels)
 }  // namespace
 
 TPomoc::TPomoc()
-    : TForm({.name = "Pomoc", .caption = "Pomoc", .clientWidth = 470, .clientHeight = 440, .borderStyle = bsSingle, .windowIcon = true,
+    : TForm({.name = "Pomoc",
+             .caption = "Pomoc",
+             .clientWidth = 470,
+             .clientHeight = 440,
+             .borderStyle = bsSingle,
+             .windowIcon = true,
              .announcedAsDialog = true})
 {
     BuildControls(PomocLayout());

@@ -9,7 +9,12 @@
 TInfo* Info = nullptr;
 
 TInfo::TInfo()
-    : TForm({.name = "Info", .caption = "O programe", .clientWidth = 273, .clientHeight = 191, .borderStyle = bsDialog, .windowIcon = false,
+    : TForm({.name = "Info",
+             .caption = "O programe",
+             .clientWidth = 273,
+             .clientHeight = 191,
+             .borderStyle = bsDialog,
+             .windowIcon = false,
              .announcedAsDialog = true})
 {
     BuildControls(InfoLayout());

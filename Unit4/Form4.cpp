@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 
-
 TForm4* Form4 = nullptr;
 
 namespace {
@@ -60,7 +59,12 @@ Extended FromDecibels(Extended x)
 }  // namespace
 
 TForm4::TForm4()
-    : TForm({.name = "Form4", .caption = "Prevod jednotiek", .clientWidth = 594, .clientHeight = 298, .borderStyle = bsSingle, .windowIcon = true})
+    : TForm({.name = "Form4",
+             .caption = "Prevod jednotiek",
+             .clientWidth = 594,
+             .clientHeight = 298,
+             .borderStyle = bsSingle,
+             .windowIcon = true})
 {
     BuildControls(Form4Layout());
     BindControls();

@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 
-
 TForm5* Form5 = nullptr;
 
 namespace {
@@ -45,7 +44,12 @@ Extended ReadPositive(const TEdit* field)
 }  // namespace
 
 TForm5::TForm5()
-    : TForm({.name = "Form5", .caption = "Výpočet Fresnelovej zóny", .clientWidth = 466, .clientHeight = 441, .borderStyle = bsSingle, .windowIcon = true})
+    : TForm({.name = "Form5",
+             .caption = "Výpočet Fresnelovej zóny",
+             .clientWidth = 466,
+             .clientHeight = 441,
+             .borderStyle = bsSingle,
+             .windowIcon = true})
 {
     BuildControls(Form5Layout());
     BindControls();

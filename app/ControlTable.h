@@ -23,25 +23,25 @@ enum TControlKind { ckLabel, ckEdit, ckRadioButton, ckButton, ckBitBtn, ckGroupB
 // (0, 0) at the top-left of the client area or of the holding group box.
 // Members are listed in the order designated initializers must follow.
 struct TControlRow {
-    const char* name = "";                 // objectName of the widget
+    const char* name = "";  // objectName of the widget
     TControlKind kind = ckLabel;
-    const char* parent = nullptr;          // a group box declared by an earlier row; nullptr: the client area
+    const char* parent = nullptr;  // a group box declared by an earlier row; nullptr: the client area
     int left = 0;
     int top = 0;
-    int width = 0;                         // labels size themselves to their text unless autoSize is false
+    int width = 0;  // labels size themselves to their text unless autoSize is false
     int height = 0;
-    const char* text = "";                 // caption or initial text, UTF-8, exactly as shown
-    const char* picture = nullptr;         // ckImage: resource path
-    TFontProperties font = {};             // no family: inherited from the parent
+    const char* text = "";          // caption or initial text, UTF-8, exactly as shown
+    const char* picture = nullptr;  // ckImage: resource path
+    TFontProperties font = {};      // no family: inherited from the parent
     TColorValue fontColor = clDefault;
-    TColorValue color = clDefault;         // background; without one a control shows its parent's colour
-    TEditBorder border = ebSunken;         // ckEdit
-    bool readOnly = false;                 // ckEdit
-    bool checked = false;                  // ckRadioButton selected at creation
-    TBitBtnKind bitBtnKind = bkOK;         // ckBitBtn
-    int tabOrder = -1;                     // position among the tab stops of the same parent; -1: no tab stop
-    const char* accessibleName = nullptr;  // what a screen reader announces, e.g. "Frekvencia [MHz]"; pictures need one
+    TColorValue color = clDefault;                // background; without one a control shows its parent's colour
+    TEditBorder border = ebSunken;                // ckEdit
+    bool readOnly = false;                        // ckEdit
+    bool checked = false;                         // ckRadioButton selected at creation
+    TBitBtnKind bitBtnKind = bkOK;                // ckBitBtn
+    int tabOrder = -1;                            // position among the tab stops of the same parent; -1: no tab stop
+    const char* accessibleName = nullptr;         // what a screen reader announces, e.g. "Frekvencia [MHz]"; pictures need one
     const char* accessibleDescription = nullptr;  // read after the name: what a button does that its caption does not say
-    bool autoSize = true;                  // ckLabel: false keeps width and height as given
-    int designWidth = 0;                   // ckLabel sized to its text: the width its text is stretched to; 0: none
+    bool autoSize = true;                         // ckLabel: false keeps width and height as given
+    int designWidth = 0;                          // ckLabel sized to its text: the width its text is stretched to; 0: none
 };

@@ -35,11 +35,8 @@ QList<TForm*>& ActivationOrder()
 }  // namespace
 
 TForm::TForm(const TFormProperties& properties)
-    : QMainWindow(nullptr, FlagsOf(properties.borderStyle)),
-      client_(new QWidget(this)),
-      mainWindow_(properties.mainWindow),
-      hasIcon_(properties.windowIcon),
-      announcedAsDialog_(properties.announcedAsDialog)
+    : QMainWindow(nullptr, FlagsOf(properties.borderStyle)), client_(new QWidget(this)), mainWindow_(properties.mainWindow),
+      hasIcon_(properties.windowIcon), announcedAsDialog_(properties.announcedAsDialog)
 {
     InstallAccessibleInterfaces();
     setObjectName(QString::fromUtf8(properties.name));
@@ -102,8 +99,7 @@ QPoint TForm::CentredPosition(QSize outerSize) const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize desktop = screen ? screen->virtualGeometry().size() : outerSize;
-    return QPoint(std::max(0, (desktop.width() - outerSize.width()) / 2),
-                  std::max(0, (desktop.height() - outerSize.height()) / 2));
+    return QPoint(std::max(0, (desktop.width() - outerSize.width()) / 2), std::max(0, (desktop.height() - outerSize.height()) / 2));
 }
 
 // Centred by the outer size, frame and title bar included. The frame of a

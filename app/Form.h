@@ -66,13 +66,13 @@ enum TBorderStyle {
 };
 
 struct TFormProperties {
-    const char* name = "";      // objectName, e.g. "Form4"
-    const char* caption = "";   // window title, exactly as shown
-    int clientWidth = 0;        // design pixels, menu bar not included
+    const char* name = "";     // objectName, e.g. "Form4"
+    const char* caption = "";  // window title, exactly as shown
+    int clientWidth = 0;       // design pixels, menu bar not included
     int clientHeight = 0;
     TBorderStyle borderStyle = bsSingle;
-    bool windowIcon = true;     // the shared 16 x 16 window icon in the title bar
-    bool mainWindow = false;    // closing it ends the program
+    bool windowIcon = true;   // the shared 16 x 16 window icon in the title bar
+    bool mainWindow = false;  // closing it ends the program
     // Announced to assistive technologies as a dialog whose description is the
     // text of its labels, so that a screen reader reads it out when it opens;
     // it stays a window like any other.
@@ -167,7 +167,10 @@ private:
 };
 
 // Show a window (see TForm::ShowWindow).
-inline void ShowWindow(TForm* form) { form->ShowWindow(); }
+inline void ShowWindow(TForm* form)
+{
+    form->ShowWindow();
+}
 
 // The visible window of the program that was activated last, or nullptr.
 TForm* LastActiveForm();

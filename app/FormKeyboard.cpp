@@ -61,13 +61,10 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     if (HasNoModifiers(key)) {
         switch (key->key()) {
         case Qt::Key_Right:
-        case Qt::Key_Down:
-            return MoveFocusByArrow(button, true);
+        case Qt::Key_Down: return MoveFocusByArrow(button, true);
         case Qt::Key_Left:
-        case Qt::Key_Up:
-            return MoveFocusByArrow(button, false);
-        default:
-            break;
+        case Qt::Key_Up: return MoveFocusByArrow(button, false);
+        default: break;
         }
     }
     // A button takes no typed text, so a letter alone is an access key here.
@@ -97,8 +94,8 @@ bool TForm::MoveFocusByArrow(QAbstractButton* from, bool forward)
 {
     QList<QWidget*> ring;
     for (QWidget* control : std::as_const(tabStops_)) {
-        if (control->parentWidget() == from->parentWidget() && control->isVisible() && control->isEnabled()
-            && control->focusPolicy() != Qt::NoFocus)
+        if (control->parentWidget() == from->parentWidget() && control->isVisible() && control->isEnabled() &&
+            control->focusPolicy() != Qt::NoFocus)
             ring.append(control);
     }
     if (!ring.contains(from)) {

@@ -27,11 +27,11 @@ enum class TLayoutProblem {
     ReadOnlyOnNonEdit,
     CheckedOnNonRadioButton,
     StockKindOnNonBitBtn,
-    FixedSizeOnNonLabel,      // autoSize = false
-    DesignWidthOnFixedSize,   // only a label sized to its text is stretched to a design width
-    TextOnControlWithoutOne,  // images show none; bitmap buttons show their stock caption
+    FixedSizeOnNonLabel,           // autoSize = false
+    DesignWidthOnFixedSize,        // only a label sized to its text is stretched to a design width
+    TextOnControlWithoutOne,       // images show none; bitmap buttons show their stock caption
     TabStopOnControlWithoutFocus,  // labels and images take no focus
-    DuplicateTabOrder,        // two tab stops of one parent in the same place
+    DuplicateTabOrder,             // two tab stops of one parent in the same place
 };
 
 namespace layout_check {

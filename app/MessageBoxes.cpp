@@ -50,8 +50,8 @@ protected:
             // After the box's own show handling has fixed its size, before it is mapped.
             const TForm* form = LastActiveForm();
             Centre(form ? form->frameGeometry().size() - form->size() : QSize(0, 0));
-        } else if (watched == box_ && !framed_ && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
-                   && box_->frameGeometry().size() != box_->size()) {
+        } else if (watched == box_ && !framed_ && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) &&
+                   box_->frameGeometry().size() != box_->size()) {
             framed_ = true;
             Centre(box_->frameGeometry().size() - box_->size());
         }

@@ -40,8 +40,7 @@ QIcon ProgramIcon()
     return icon;
 }
 
-TImage::TImage(const QString& resource, double layoutScale, QWidget* parent)
-    : QWidget(parent), renderer_(new QSvgRenderer(resource, this))
+TImage::TImage(const QString& resource, double layoutScale, QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(resource, this))
 {
     const QSize natural = renderer_->defaultSize();
     pictureSize_ = QSize(Scaled(natural.width(), layoutScale), Scaled(natural.height(), layoutScale));

@@ -73,8 +73,7 @@ void KeepOffTaskbar(QWidget* window)
         message.data.data32[0] = 1;
         message.data.data32[1] = skipTaskbar;
         message.data.data32[3] = 1;  // from a normal application
-        xcb_send_event(connection, 0, RootOf(connection),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        xcb_send_event(connection, 0, RootOf(connection), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&message));
     } else {
         // An unmapped one carries the state in the property the window manager reads at mapping.
@@ -108,8 +107,8 @@ void RemoveWindowIcon(QWidget* window)
         QList<uint32_t> hints(fields, fields + xcb_get_property_value_length(reply.get()) / 4);
         if (hints[0] & (IconPixmapHint | IconWindowHint | IconMaskHint)) {
             hints[0] &= ~(IconPixmapHint | IconWindowHint | IconMaskHint);
-            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
-                                uint32_t(hints.size()), hints.constData());
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, uint32_t(hints.size()),
+                                hints.constData());
         }
     }
     xcb_flush(connection);

@@ -22,22 +22,14 @@ inline constexpr int kSeparatorPairs = 8;
 inline TNumberSeparators SeparatorPair(unsigned char choice)
 {
     switch (choice % kSeparatorPairs) {
-    case 0:
-        return {",", " "};
-    case 1:
-        return {",", "\xE2\x80\xAF"};
-    case 2:
-        return {".", ","};
-    case 3:
-        return {",", ""};
-    case 4:
-        return {",", "\xC2\xA0"};
-    case 5:
-        return {".", "\xE2\x80\x99"};
-    case 6:
-        return {"\xD9\xAB", "\xE2\x80\x99"};
-    default:
-        return {"\xC2\xB7", "\xC2\xA0"};
+    case 0: return {",", " "};
+    case 1: return {",", "\xE2\x80\xAF"};
+    case 2: return {".", ","};
+    case 3: return {",", ""};
+    case 4: return {",", "\xC2\xA0"};
+    case 5: return {".", "\xE2\x80\x99"};
+    case 6: return {"\xD9\xAB", "\xE2\x80\x99"};
+    default: return {"\xC2\xB7", "\xC2\xA0"};
     }
 }
 
@@ -86,7 +78,7 @@ inline void Require(bool holds, const char* property, const std::string& details
 // The same with details that are put together only when the property breaks,
 // for checks that run on every input.
 template <typename Details>
-    requires std::invocable<Details&>
+requires std::invocable<Details&>
 inline void Require(bool holds, const char* property, Details&& details)
 {
     if (!holds)

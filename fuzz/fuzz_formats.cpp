@@ -93,8 +93,8 @@ Expansion Expand(long double magnitude, const std::string& what)
         if (*p >= '0' && *p <= '9')
             e.Digits += *p;
     e.Exponent = std::atoi(p + 1) + 1;
-    Require(AreEighteenDigits(magnitude, std::stoull(e.Digits), e.Exponent),
-            "the reference's 18 digits are the exact ones", [&] { return what + " -> " + buffer; });
+    Require(AreEighteenDigits(magnitude, std::stoull(e.Digits), e.Exponent), "the reference's 18 digits are the exact ones",
+            [&] { return what + " -> " + buffer; });
     return e;
 }
 
@@ -173,8 +173,7 @@ std::string GeneralText(bool negative, const Kept& k, const TNumberSeparators& s
 
 std::string GroupedText(bool negative, const Kept& k, int decimals, const TNumberSeparators& s)
 {
-    const std::string zeroFraction =
-        decimals > 0 ? s.DecimalMark + std::string(static_cast<std::size_t>(decimals), '0') : "";
+    const std::string zeroFraction = decimals > 0 ? s.DecimalMark + std::string(static_cast<std::size_t>(decimals), '0') : "";
     if (k.Digits.empty())
         return "0" + zeroFraction;
     const int e = k.Exponent;
@@ -190,8 +189,7 @@ std::string GroupedText(bool negative, const Kept& k, int decimals, const TNumbe
     std::string text = (negative ? "-" : "") + grouped;
     if (decimals > 0) {
         std::string fraction(static_cast<std::size_t>(e < 0 ? std::min(-e, decimals) : 0), '0');
-        fraction += e > 0 ? (static_cast<int>(k.Digits.size()) > e ? k.Digits.substr(static_cast<std::size_t>(e)) : "")
-                          : k.Digits;
+        fraction += e > 0 ? (static_cast<int>(k.Digits.size()) > e ? k.Digits.substr(static_cast<std::size_t>(e)) : "") : k.Digits;
         fraction.resize(static_cast<std::size_t>(decimals), '0');
         text += s.DecimalMark + fraction;
     }
@@ -276,28 +274,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Decoded d = Decode(bytes);
     char hex[64];
-    std::snprintf(hex, sizeof hex, "pattern %02X%02X:%02X%02X%02X%02X%02X%02X%02X%02X, %d decimals", bytes[9],
-                  bytes[8], bytes[7], bytes[6], bytes[5], bytes[4], bytes[3], bytes[2], bytes[1], bytes[0], decimals);
-    const std::string what = hex + std::string(", marks '") + Printable(s.DecimalMark) + "' '" +
-                             Printable(s.GroupMark) + "'";
+    std::snprintf(hex, sizeof hex, "pattern %02X%02X:%02X%02X%02X%02X%02X%02X%02X%02X, %d decimals", bytes[9], bytes[8], bytes[7], bytes[6],
+                  bytes[5], bytes[4], bytes[3], bytes[2], bytes[1], bytes[0], decimals);
+    const std::string what = hex + std::string(", marks '") + Printable(s.DecimalMark) + "' '" + Printable(s.GroupMark) + "'";
 
     const std::string general = Formatted([&] { return FormatGeneral(d.Value, s); }, what);
     const std::string grouped = Formatted([&] { return FormatGrouped(d.Value, decimals, s); }, what);
 
     if (d.Kind != Pattern::Finite) {
-        const std::string expected =
-            d.Kind == Pattern::NotANumber ? "NAN" : (d.Negative ? "-INF" : "INF");
+        const std::string expected = d.Kind == Pattern::NotANumber ? "NAN" : (d.Negative ? "-INF" : "INF");
         Require(general == expected, "FormatGeneral writes NAN, INF, -INF", what + " -> " + Printable(general));
         Require(grouped == expected, "FormatGrouped writes NAN, INF, -INF", what + " -> " + Printable(grouped));
         return 0;
     }
 
     const DigitCount generalCount = CountDigits(general, s);
-    Require(generalCount.Significant <= 15, "FormatGeneral keeps at most 15 significant digits",
-            what + " -> " + Printable(general));
+    Require(generalCount.Significant <= 15, "FormatGeneral keeps at most 15 significant digits", what + " -> " + Printable(general));
     const DigitCount groupedCount = CountDigits(grouped, s);
-    Require(groupedCount.Significant <= 10, "FormatGrouped keeps at most 10 significant digits",
-            what + " -> " + Printable(grouped));
+    Require(groupedCount.Significant <= 10, "FormatGrouped keeps at most 10 significant digits", what + " -> " + Printable(grouped));
     if (grouped.find('E') == std::string::npos)
         Require(groupedCount.Decimals == (decimals > 0 ? decimals : -1), "FormatGrouped writes exactly k decimals",
                 what + " -> " + Printable(grouped));
@@ -312,8 +306,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const QuietFloatScope quiet;
             found = DecimalSignificand(std::fabs(d.Value));
         }
-        Require(std::to_string(found.Significand) == e.Digits && found.Exponent == e.Exponent,
-                "the formats' 18 digits are the exact ones", [&] {
+        Require(std::to_string(found.Significand) == e.Digits && found.Exponent == e.Exponent, "the formats' 18 digits are the exact ones",
+                [&] {
                     return what + " = " + Exact(d.Canonical) + " -> " + std::to_string(found.Significand) + "E" +
                            std::to_string(found.Exponent) + ", expected " + e.Digits + "E" + std::to_string(e.Exponent);
                 });
@@ -327,8 +321,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(grouped == groupedExpected, "FormatGrouped follows the rules on the exact digits",
             [&] { return what + " = " + Exact(d.Canonical) + " -> " + Printable(grouped) + ", expected " + Printable(groupedExpected); });
 
-    RequireReadBack(general, s, [&](long double v) { return FormatGeneral(v, s); }, what);
+    RequireReadBack(
+        general, s, [&](long double v) { return FormatGeneral(v, s); }, what);
     if (s.GroupMark.empty() || grouped.find(s.GroupMark) == std::string::npos)
-        RequireReadBack(grouped, s, [&](long double v) { return FormatGrouped(v, decimals, s); }, what);
+        RequireReadBack(
+            grouped, s, [&](long double v) { return FormatGrouped(v, decimals, s); }, what);
     return 0;
 }

@@ -102,16 +102,14 @@ bool Parse(const std::string& text, const TNumberSeparators& separators, long do
         value = ParseNumber(text, separators).Value();
         accepted = true;
     } catch (const EConvertError& failure) {
-        Require(failure.Message() == "'" + text + "' is not a valid floating point value",
-                "EConvertError carries its exact message",
+        Require(failure.Message() == "'" + text + "' is not a valid floating point value", "EConvertError carries its exact message",
                 [&] { return Printable(text) + " -> " + Printable(failure.Message()); });
     } catch (const Exception& failure) {
         Fail("only EConvertError leaves ParseNumber", Printable(text) + " -> " + Printable(failure.Message()));
     } catch (...) {
         Fail("only EConvertError leaves ParseNumber", Printable(text) + " -> a foreign exception");
     }
-    Require(CurrentFloatControl() == before, "ParseNumber restores the floating-point controls",
-            [&] { return Printable(text); });
+    Require(CurrentFloatControl() == before, "ParseNumber restores the floating-point controls", [&] { return Printable(text); });
     Require(PendingFlags() == 0, "ParseNumber leaves no flag pending", [&] { return Printable(text); });
     return accepted;
 }
@@ -141,8 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 [&] { return "'" + Printable(text) + "' with the mark '" + Printable(separators.DecimalMark) + "'"; });
     if (!accepted)
         return 0;
-    Require(std::isfinite(v), "an accepted text gives a finite number",
-            [&] { return Printable(text) + " -> " + Exact(v); });
+    Require(std::isfinite(v), "an accepted text gives a finite number", [&] { return Printable(text) + " -> " + Exact(v); });
 
     const DecimalMakeUp makeUp = MakeUpOf(text, separators.DecimalMark);
     auto valueDetails = [&] { return Printable(text) + " -> " + Exact(v); };
@@ -150,8 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (makeUp.Scale <= -5120)
         Require(v == 0.0L, "(C) a divisor of 10^5120 or more gives 0", valueDetails);
     else
-        Require(IsNearest(std::fabs(v), Decimal(makeUp.Digits, makeUp.Scale)),
-                "(C) the value is the nearest extended value to the text", valueDetails);
+        Require(IsNearest(std::fabs(v), Decimal(makeUp.Digits, makeUp.Scale)), "(C) the value is the nearest extended value to the text",
+                valueDetails);
 
     const std::string general = FormatGeneral(v, separators);
     const int kind = std::fpclassify(v);
@@ -162,9 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(Parse(general, separators, readBack), "(A) the general form of an accepted number reads back",
             [&] { return Printable(text) + " -> " + Printable(general); });
     const std::string again = FormatGeneral(readBack, separators);
-    Require(again == general, "(A) the general form reads back to a value that formats the same", [&] {
-        return Printable(text) + " -> " + Printable(general) + " -> " + Exact(readBack) + " -> " + Printable(again);
-    });
+    Require(again == general, "(A) the general form reads back to a value that formats the same",
+            [&] { return Printable(text) + " -> " + Printable(general) + " -> " + Exact(readBack) + " -> " + Printable(again); });
 
     if (makeUp.SignificantDigits <= 15)
         Require(readBack == v, "(B) a text of at most 15 digits reads back unchanged through FormatGeneral",

@@ -32,10 +32,10 @@
 #include "LinkBudgetModel.h"
 #include "NumberSyntax.h"
 
-#include "Unit1/LinkSolver.h"
 #include "numbers/Arithmetic.h"
 #include "numbers/Exceptions.h"
 #include "numbers/FloatEnvironment.h"
+#include "Unit1/LinkSolver.h"
 
 #include <algorithm>
 #include <array>
@@ -137,14 +137,10 @@ const ModeFields& FieldsOf(TSolveMode mode)
 Extended SoughtValue(const TLinkState& state, TSolveMode mode)
 {
     switch (mode) {
-    case TSolveMode::smZiskVA:
-        return state.GVA;
-    case TSolveMode::smVzdialenost:
-        return state.L;
-    case TSolveMode::smZiskPA:
-        return state.GPA;
-    case TSolveMode::smPrijimanyVykon:
-        return state.Pp;
+    case TSolveMode::smZiskVA: return state.GVA;
+    case TSolveMode::smVzdialenost: return state.L;
+    case TSolveMode::smZiskPA: return state.GPA;
+    case TSolveMode::smPrijimanyVykon: return state.Pp;
     }
     return 0.0L;
 }
@@ -154,12 +150,9 @@ Extended SoughtValue(const TLinkState& state, TSolveMode mode)
 bool IsNumber(const std::string& text)
 {
     switch (ExpectedVerdict(text, NumberSeparators().DecimalMark)) {
-    case Verdict::Number:
-        return true;
-    case Verdict::NotANumber:
-        return false;
-    case Verdict::Either:
-        break;
+    case Verdict::Number: return true;
+    case Verdict::NotANumber: return false;
+    case Verdict::Either: break;
     }
     try {
         ParseNumber(text);
@@ -207,13 +200,12 @@ struct SolveName {
     int Index;
     std::string operator()() const
     {
-        return "solve " + std::to_string(Index + 1) + " of the input, mode " +
-               std::to_string(static_cast<int>(Mode) + 1);
+        return "solve " + std::to_string(Index + 1) + " of the input, mode " + std::to_string(static_cast<int>(Mode) + 1);
     }
 };
 
-void CheckSolve(TSolveMode mode, const TLinkState& state, const TableFields& fields, Ending ending,
-                const std::string& failure, const SolveName& what)
+void CheckSolve(TSolveMode mode, const TLinkState& state, const TableFields& fields, Ending ending, const std::string& failure,
+                const SolveName& what)
 {
     const std::vector<int>& order = FieldsOf(mode).Reads;
 
@@ -232,12 +224,11 @@ void CheckSolve(TSolveMode mode, const TLinkState& state, const TableFields& fie
             Require(outputs.empty(), "no message comes after the outputs", what);
             informs.push_back(call.Text);
             break;
-        default:
-            outputs.push_back(&call);
+        default: outputs.push_back(&call);
         }
     }
-    Require(reads.size() <= order.size() && std::equal(reads.begin(), reads.end(), order.begin()),
-            "the fields are read in step order", what);
+    Require(reads.size() <= order.size() && std::equal(reads.begin(), reads.end(), order.begin()), "the fields are read in step order",
+            what);
     Require(informs == expectedInforms, "each unreadable field gets its own message, in read order", what);
 
     if (ending != Ending::Completed) {
@@ -250,16 +241,15 @@ void CheckSolve(TSolveMode mode, const TLinkState& state, const TableFields& fie
         return;
     }
     if (outputs.empty()) {
-        Require(mode != TSolveMode::smVzdialenost && reads.back() == 4 && !informs.empty() &&
-                    informs.back() == kFieldMessages[4],
+        Require(mode != TSolveMode::smVzdialenost && reads.back() == 4 && !informs.empty() && informs.back() == kFieldMessages[4],
                 "a completed solve without output ends at the distance's message", what);
         return;
     }
     Require(reads.size() == order.size(), "a solve with output has read all its fields", what);
     Require(outputs.size() == 5, "a solve with output sets the colour and writes four texts", what);
     Require(outputs[0]->What == Call::Colour, "the colour is set before any text", what);
-    Require(outputs[0]->Color == (state.EIRP > 20.0L ? TColor::clRed : TColor::clBlack),
-            "the EIRP is red exactly above 20", [&] { return what() + ": EIRP " + Exact(state.EIRP.Value()); });
+    Require(outputs[0]->Color == (state.EIRP > 20.0L ? TColor::clRed : TColor::clBlack), "the EIRP is red exactly above 20",
+            [&] { return what() + ": EIRP " + Exact(state.EIRP.Value()); });
     const std::pair<int, std::string> texts[] = {
         {FieldsOf(mode).Sought, FormatGrouped(SoughtValue(state, mode), 3)},
         {10, FormatGeneral(state.EIRP)},
@@ -342,22 +332,18 @@ long double HalfLastDigit(long double magnitude, bool grouped)
 std::string ModelEnding(const linkmodel::Outcome& model)
 {
     switch (model.End) {
-    case linkmodel::Ending::FrequencyDomain:
-        return kFrequencyDomain;
-    case linkmodel::Ending::DistanceDomain:
-        return kDistanceDomain;
+    case linkmodel::Ending::FrequencyDomain: return kFrequencyDomain;
+    case linkmodel::Ending::DistanceDomain: return kDistanceDomain;
     case linkmodel::Ending::Fault:
         return model.Fault == FE_INVALID     ? "Invalid floating point operation"
                : model.Fault == FE_DIVBYZERO ? "Floating point division by zero"
                                              : "Floating point overflow";
-    default:
-        return "completes";
+    default: return "completes";
     }
 }
 
-void CompareWithModel(const linkmodel::Outcome& model, const linkmodel::State& modelState, Ending ending,
-                      const std::string& failure, const TLinkState& state, const TableFields& fields,
-                      TSolveMode mode, const SolveName& what)
+void CompareWithModel(const linkmodel::Outcome& model, const linkmodel::State& modelState, Ending ending, const std::string& failure,
+                      const TLinkState& state, const TableFields& fields, TSolveMode mode, const SolveName& what)
 {
     const std::string expected = ModelEnding(model);
     const std::string got = ending == Ending::Completed ? "completes" : failure;
@@ -383,23 +369,22 @@ void CompareWithModel(const linkmodel::Outcome& model, const linkmodel::State& m
     Require(informs == modelInforms, "the solve answers the fields the model cannot read", what);
     Require(output == model.Output, "the solve writes output exactly when the model does", what);
     if (output && model.ColourDecided)
-        Require(red == model.Red, "the EIRP colour is the model's", [&] {
-            return what() + ": EIRP " + Exact(state.EIRP.Value()) + ", the model's " + Exact(modelState.EIRP.V);
-        });
+        Require(red == model.Red, "the EIRP colour is the model's",
+                [&] { return what() + ": EIRP " + Exact(state.EIRP.Value()) + ", the model's " + Exact(modelState.EIRP.V); });
 
     for (const Quantity& q : kQuantities) {
         const long double solver = (state.*q.Solver).Value();
         const Approx expectedValue = modelState.*q.Model;
         Require(Agrees(solver, expectedValue), "each quantity kept is the model's", [&] {
-            return what() + ": " + q.Name + " = " + Exact(solver) + ", the model's " + Exact(expectedValue.V) +
-                   " within " + Exact(expectedValue.D);
+            return what() + ": " + q.Name + " = " + Exact(solver) + ", the model's " + Exact(expectedValue.V) + " within " +
+                   Exact(expectedValue.D);
         });
     }
     if (!output)
         return;
 
-    Approx linkmodel::State::* const sought[] = {&linkmodel::State::GVA, &linkmodel::State::L,
-                                                 &linkmodel::State::GPA, &linkmodel::State::Pp};
+    Approx linkmodel::State::*const sought[] = {&linkmodel::State::GVA, &linkmodel::State::L, &linkmodel::State::GPA,
+                                                &linkmodel::State::Pp};
     const std::pair<int, Approx> written[] = {
         {FieldsOf(mode).Sought, modelState.*sought[static_cast<int>(mode)]},
         {10, modelState.EIRP},
@@ -412,8 +397,8 @@ void CompareWithModel(const linkmodel::Outcome& model, const linkmodel::State& m
         const Approx m = written[i].second;
         const long double allowed = HalfLastDigit(std::max(std::fabs(value), std::fabs(m.V)), i == 0) + m.D;
         Require(std::fabs(value - m.V) <= allowed, "the texts written stand for the model's values", [&] {
-            return what() + ": " + FieldName(written[i].first) + " = " + Printable(text) + ", the model's " +
-                   Exact(m.V) + " within " + Exact(m.D);
+            return what() + ": " + FieldName(written[i].first) + " = " + Printable(text) + ", the model's " + Exact(m.V) + " within " +
+                   Exact(m.D);
         });
     }
 }
@@ -450,8 +435,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (line.size() >= 2 && line[0] == '!') {
             const auto mode = static_cast<TSolveMode>((static_cast<unsigned char>(line[1]) - '1') & 3);
             const SolveName what{mode, solves};
-            const linkmodel::Outcome model = linkmodel::Evaluation(modelState, fields.Texts, NumberSeparators())
-                                                 .Run(static_cast<linkmodel::Mode>(mode));
+            const linkmodel::Outcome model =
+                linkmodel::Evaluation(modelState, fields.Texts, NumberSeparators()).Run(static_cast<linkmodel::Mode>(mode));
             fields.Calls.clear();
             std::string failure;
             const Ending ending = Solve(state, mode, fields, failure);

@@ -61,9 +61,27 @@ Extended operator-(Extended a)
 }
 
 // No operand of the program is ever a NaN, so plain comparisons raise nothing.
-bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
-bool operator!=(Extended a, Extended b) { return a.value_ != b.value_; }
-bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }
-bool operator<=(Extended a, Extended b) { return a.value_ <= b.value_; }
-bool operator>(Extended a, Extended b) { return a.value_ > b.value_; }
-bool operator>=(Extended a, Extended b) { return a.value_ >= b.value_; }
+bool operator==(Extended a, Extended b)
+{
+    return a.value_ == b.value_;
+}
+bool operator!=(Extended a, Extended b)
+{
+    return a.value_ != b.value_;
+}
+bool operator<(Extended a, Extended b)
+{
+    return a.value_ < b.value_;
+}
+bool operator<=(Extended a, Extended b)
+{
+    return a.value_ <= b.value_;
+}
+bool operator>(Extended a, Extended b)
+{
+    return a.value_ > b.value_;
+}
+bool operator>=(Extended a, Extended b)
+{
+    return a.value_ >= b.value_;
+}

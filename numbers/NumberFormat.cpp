@@ -25,8 +25,7 @@ bool SpecialText(long double v, std::string& text)
 
 // d1, the other digits after the decimal mark, "E" and the exponent E - 1,
 // its magnitude padded with zeros to `width` digits.
-std::string Scientific(const std::string& sign, const DecimalDigits& d, int width,
-                       const TNumberSeparators& separators)
+std::string Scientific(const std::string& sign, const DecimalDigits& d, int width, const TNumberSeparators& separators)
 {
     std::string text = sign + d.Digits.substr(0, 1);
     if (d.Digits.size() > 1)

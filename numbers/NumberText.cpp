@@ -139,16 +139,14 @@ Extended ParseNumber(const std::string& text, const TNumberSeparators& separator
 
     // D itself beyond the largest finite value is not a number, whatever the
     // scale: the digits are taken as one number before they are scaled.
-    if (digits.size() > kLargestFiniteDigits ||
-        (digits.size() == kLargestFiniteDigits && std::isinf(NearestValue(digits))))
+    if (digits.size() > kLargestFiniteDigits || (digits.size() == kLargestFiniteDigits && std::isinf(NearestValue(digits))))
         RaiseNotANumber(text);
 
     // A divisor of 10^5120 or more gives 0 at once.
     const long long p = x - f;
     long double v = 0.0L;
     if (!digits.empty() && p > -5120) {
-        v = digits.size() <= 19 && p >= -27 && p <= 27 ? ScaledExactly(digits, p)
-                                                       : NearestValue(digits + 'e' + std::to_string(p));
+        v = digits.size() <= 19 && p >= -27 && p <= 27 ? ScaledExactly(digits, p) : NearestValue(digits + 'e' + std::to_string(p));
         if (std::isinf(v))
             RaiseNotANumber(text);
     }

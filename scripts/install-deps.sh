@@ -4,6 +4,7 @@
 #   test     run, and building and running every test
 #   package  run, and building and checking the Debian package
 #   fuzz     run, and building the fuzz targets with clang and libFuzzer
+#   format   run, and the formatter that scripts/check-format.sh runs
 #   ci       all of the above, as .ci/run does
 # Without a purpose, all of them.
 #   bash scripts/install-deps.sh test package
@@ -30,6 +31,9 @@ package=(
 fuzz=(
     clang libclang-rt-14-dev llvm
 )
+format=(
+    clang-format-14
+)
 
 purposes=("$@")
 ((${#purposes[@]})) || purposes=(ci)
@@ -41,8 +45,9 @@ for purpose in "${purposes[@]}"; do
         test) packages+=("${test[@]}"); locales_needed=1 ;;
         package) packages+=("${package[@]}") ;;
         fuzz) packages+=("${fuzz[@]}") ;;
-        ci) packages+=("${test[@]}" "${package[@]}" "${fuzz[@]}"); locales_needed=1 ;;
-        *) echo "install-deps: unknown purpose '$purpose' (run, test, package, fuzz, ci)" >&2; exit 2 ;;
+        format) packages+=("${format[@]}") ;;
+        ci) packages+=("${test[@]}" "${package[@]}" "${fuzz[@]}" "${format[@]}"); locales_needed=1 ;;
+        *) echo "install-deps: unknown purpose '$purpose' (run, test, package, fuzz, format, ci)" >&2; exit 2 ;;
     esac
 done
 

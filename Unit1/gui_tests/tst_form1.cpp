@@ -40,7 +40,7 @@ private:
 
     QStringList Outputs() const
     {
-        return {Edit("Edit1")->text(), Edit("Edit4")->text(), Edit("Edit5")->text(), Edit("Edit6")->text(),
+        return {Edit("Edit1")->text(), Edit("Edit4")->text(),  Edit("Edit5")->text(), Edit("Edit6")->text(),
                 Edit("Edit8")->text(), Edit("Edit10")->text(), Edit("Edit11")->text()};
     }
 
@@ -80,8 +80,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             sequence << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(sequence, QStringList({"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
-                                        "RadioButton2", "BitBtn1", "Edit11", "Edit1", "Edit2", "Edit3"}));
+        QCOMPARE(sequence, QStringList({"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "RadioButton2",
+                                        "BitBtn1", "Edit11", "Edit1", "Edit2", "Edit3"}));
         // Read-only fields take the focus but no typing.
         Edit("Edit5")->setFocus();
         QTest::keyClicks(Edit("Edit5"), "12");
@@ -143,17 +143,28 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("Edit1") << "Edit1" << "Zisk VA [dBi]";
-        QTest::newRow("Edit2") << "Edit2" << "Tlmenie kábla VA [dB]";
-        QTest::newRow("Edit3") << "Edit3" << "Vysielací výkon [dBm]";
-        QTest::newRow("Edit4") << "Edit4" << "Vzdialenosť VA - PA, L [m]";
-        QTest::newRow("Edit5") << "Edit5" << "Tlmenie šírením, TS [dB]";
-        QTest::newRow("Edit6") << "Edit6" << "Zisk PA [dBi]";
-        QTest::newRow("Edit7") << "Edit7" << "Tlmenie kábla PA [dB]";
-        QTest::newRow("Edit8") << "Edit8" << "Prijímaný výkon [dBm]";
-        QTest::newRow("Edit9") << "Edit9" << "Frekvencia [MHz]";
-        QTest::newRow("Edit10") << "Edit10" << "EIRP [dBm]";
-        QTest::newRow("Edit11") << "Edit11" << "Maximálny polomer 1. Fresnelovej zóny, b1max [m]";
+        QTest::newRow("Edit1") << "Edit1"
+                               << "Zisk VA [dBi]";
+        QTest::newRow("Edit2") << "Edit2"
+                               << "Tlmenie kábla VA [dB]";
+        QTest::newRow("Edit3") << "Edit3"
+                               << "Vysielací výkon [dBm]";
+        QTest::newRow("Edit4") << "Edit4"
+                               << "Vzdialenosť VA - PA, L [m]";
+        QTest::newRow("Edit5") << "Edit5"
+                               << "Tlmenie šírením, TS [dB]";
+        QTest::newRow("Edit6") << "Edit6"
+                               << "Zisk PA [dBi]";
+        QTest::newRow("Edit7") << "Edit7"
+                               << "Tlmenie kábla PA [dB]";
+        QTest::newRow("Edit8") << "Edit8"
+                               << "Prijímaný výkon [dBm]";
+        QTest::newRow("Edit9") << "Edit9"
+                               << "Frekvencia [MHz]";
+        QTest::newRow("Edit10") << "Edit10"
+                                << "EIRP [dBm]";
+        QTest::newRow("Edit11") << "Edit11"
+                                << "Maximálny polomer 1. Fresnelovej zóny, b1max [m]";
     }
 
     void fieldsHaveSlovakAccessibleNames()
@@ -210,10 +221,14 @@ private slots:
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("mode");
-        QTest::newRow("transmit gain") << "RadioButton1" << "Edit1" << int(TSolveMode::smZiskVA);
-        QTest::newRow("receive gain") << "RadioButton3" << "Edit6" << int(TSolveMode::smZiskPA);
-        QTest::newRow("received power") << "RadioButton4" << "Edit8" << int(TSolveMode::smPrijimanyVykon);
-        QTest::newRow("distance, after another mode") << "RadioButton2" << "Edit4" << int(TSolveMode::smVzdialenost);
+        QTest::newRow("transmit gain") << "RadioButton1"
+                                       << "Edit1" << int(TSolveMode::smZiskVA);
+        QTest::newRow("receive gain") << "RadioButton3"
+                                      << "Edit6" << int(TSolveMode::smZiskPA);
+        QTest::newRow("received power") << "RadioButton4"
+                                        << "Edit8" << int(TSolveMode::smPrijimanyVykon);
+        QTest::newRow("distance, after another mode") << "RadioButton2"
+                                                      << "Edit4" << int(TSolveMode::smVzdialenost);
     }
 
     void radioButtonClearsItsFieldOnlyWhenItBecomesSelected()
@@ -310,8 +325,10 @@ private slots:
         QTest::addColumn<QStringList>("emptied");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("solved");
-        QTest::newRow("transmit power and cable loss") << "RadioButton2" << QStringList{"Edit3", "Edit2"} << QStringList{TransmitPowerNotANumber, TransmitCableNotANumber} << true;
-        QTest::newRow("distance in the transmit gain mode") << "RadioButton1" << QStringList{"Edit4", "Edit8"} << QStringList{DistanceNotANumber} << false;
+        QTest::newRow("transmit power and cable loss")
+            << "RadioButton2" << QStringList{"Edit3", "Edit2"} << QStringList{TransmitPowerNotANumber, TransmitCableNotANumber} << true;
+        QTest::newRow("distance in the transmit gain mode")
+            << "RadioButton1" << QStringList{"Edit4", "Edit8"} << QStringList{DistanceNotANumber} << false;
     }
 
     void conversionMessagesComeInStepOrder()
@@ -346,11 +363,11 @@ private slots:
                                         << QStringList{"Frekvencia musí byť kladné reálne číslo!"} << QStringList{"error"};
         QTest::newRow("negative distance") << "RadioButton1" << QStringList{"Edit4", "-5"}
                                            << QStringList{"Vzdialenosť musí byť kladné reálne číslo!"} << QStringList{"error"};
-        QTest::newRow("no frequency at the first solve") << "RadioButton2" << QStringList{"Edit9", ""}
-                                                         << QStringList{FrequencyNotANumber, "Floating point division by zero."}
-                                                         << QStringList{"info", "error"};
-        QTest::newRow("power of ten overflows") << "RadioButton2" << QStringList{"Edit8", "100000"}
-                                                << QStringList{"Floating point overflow."} << QStringList{"error"};
+        QTest::newRow("no frequency at the first solve")
+            << "RadioButton2" << QStringList{"Edit9", ""} << QStringList{FrequencyNotANumber, "Floating point division by zero."}
+            << QStringList{"info", "error"};
+        QTest::newRow("power of ten overflows")
+            << "RadioButton2" << QStringList{"Edit8", "100000"} << QStringList{"Floating point overflow."} << QStringList{"error"};
     }
 
     void failuresReachTheErrorBox()

@@ -1,8 +1,8 @@
 // The link budget solver run against a plain table of field texts.
 
-#include "Unit1/LinkSolver.h"
 #include "numbers/Exceptions.h"
 #include "numbers/NumberText.h"
+#include "Unit1/LinkSolver.h"
 
 #include <QtTest>
 
@@ -35,8 +35,14 @@ const QString InvalidOp = QStringLiteral("EInvalidOp: Invalid floating point ope
 const QString Overflow = QStringLiteral("EOverflow: Floating point overflow");
 
 // Entries of the event log.
-QString Info(const QString& message) { return QStringLiteral("Inform: ") + message; }
-QString Write(const char* field, const QString& text) { return QString::fromLatin1(field) + QStringLiteral(": ") + text; }
+QString Info(const QString& message)
+{
+    return QStringLiteral("Inform: ") + message;
+}
+QString Write(const char* field, const QString& text)
+{
+    return QString::fromLatin1(field) + QStringLiteral(": ") + text;
+}
 const QString Red = QStringLiteral("Colour: red");
 const QString Black = QStringLiteral("Colour: black");
 
@@ -50,11 +56,9 @@ public:
 
     // The texts the main window starts with.
     TableFields()
-        : Texts{{"Edit1", "5"}, {"Edit2", "2"}, {"Edit3", "17"}, {"Edit4", ""},
-                {"Edit5", ""}, {"Edit6", "15"}, {"Edit7", "2"}, {"Edit8", "-57"},
-                {"Edit9", "2400"}, {"Edit10", ""}, {"Edit11", ""}}
-    {
-    }
+        : Texts{{"Edit1", "5"}, {"Edit2", "2"},   {"Edit3", "17"},   {"Edit4", ""},  {"Edit5", ""}, {"Edit6", "15"},
+                {"Edit7", "2"}, {"Edit8", "-57"}, {"Edit9", "2400"}, {"Edit10", ""}, {"Edit11", ""}}
+    {}
 
     void Set(const QStringList& assignments)
     {
@@ -130,31 +134,28 @@ TLinkState EarlierState()
 // The field text that reads as the EarlierState() value of the same quantity.
 QString EarlierText(const QString& field)
 {
-    static const QMap<QString, QString> texts{
-        {"Edit9", "5800"}, {"Edit3", "10"}, {"Edit2", "1"}, {"Edit7", "3"},
-        {"Edit6", "20"},   {"Edit8", "-60"}, {"Edit1", "8"}, {"Edit4", "2000"}};
+    static const QMap<QString, QString> texts{{"Edit9", "5800"}, {"Edit3", "10"},  {"Edit2", "1"}, {"Edit7", "3"},
+                                              {"Edit6", "20"},   {"Edit8", "-60"}, {"Edit1", "8"}, {"Edit4", "2000"}};
     return texts.value(field);
 }
 
 Extended TLinkState::*Member(const QString& name)
 {
     static const QMap<QString, Extended TLinkState::*> members{
-        {"EIRP", &TLinkState::EIRP}, {"b1max", &TLinkState::b1max}, {"f", &TLinkState::f},
-        {"L", &TLinkState::L},       {"lambda", &TLinkState::lambda}, {"TS", &TLinkState::TS},
-        {"Pp", &TLinkState::Pp},     {"Pv", &TLinkState::Pv},       {"TkVA", &TLinkState::TkVA},
-        {"TkPA", &TLinkState::TkPA}, {"GVA", &TLinkState::GVA},     {"GPA", &TLinkState::GPA}};
+        {"EIRP", &TLinkState::EIRP},     {"b1max", &TLinkState::b1max}, {"f", &TLinkState::f},     {"L", &TLinkState::L},
+        {"lambda", &TLinkState::lambda}, {"TS", &TLinkState::TS},       {"Pp", &TLinkState::Pp},   {"Pv", &TLinkState::Pv},
+        {"TkVA", &TLinkState::TkVA},     {"TkPA", &TLinkState::TkPA},   {"GVA", &TLinkState::GVA}, {"GPA", &TLinkState::GPA}};
     return members.value(name);
 }
 
-const QStringList MemberNames{"EIRP", "b1max", "f",    "L",    "lambda", "TS",
-                              "Pp",   "Pv",    "TkVA", "TkPA", "GVA",    "GPA"};
+const QStringList MemberNames{"EIRP", "b1max", "f", "L", "lambda", "TS", "Pp", "Pv", "TkVA", "TkPA", "GVA", "GPA"};
 
 bool Near(long double actual, long double expected)
 {
     return std::fabs(actual - expected) <= std::fabs(expected) * 1e-17L;
 }
 
-} // namespace
+}  // namespace
 
 class TestLinkSolver : public QObject {
     Q_OBJECT
@@ -183,20 +184,19 @@ private slots:
             << QStringList{Black, Write("Edit4", "314,558"), Write("Edit10", "20"), Write("Edit5", "90"),
                            Write("Edit11", "3,1352709993169")}
             << 20.0L;
-        QTest::newRow("1000 m, receive gain sought")
-            << TSolveMode::smZiskPA << "1000"
-            << QStringList{Black, Write("Edit6", "25,046"), Write("Edit10", "20"),
-                           Write("Edit5", "100,045997020281"), Write("Edit11", "5,59016994374947")}
-            << 20.0L;
+        QTest::newRow("1000 m, receive gain sought") << TSolveMode::smZiskPA << "1000"
+                                                     << QStringList{Black, Write("Edit6", "25,046"), Write("Edit10", "20"),
+                                                                    Write("Edit5", "100,045997020281"), Write("Edit11", "5,59016994374947")}
+                                                     << 20.0L;
         QTest::newRow("1000 m, received power sought")
             << TSolveMode::smPrijimanyVykon << "1000"
-            << QStringList{Black, Write("Edit8", "-67,046"), Write("Edit10", "20"),
-                           Write("Edit5", "100,045997020281"), Write("Edit11", "5,59016994374947")}
+            << QStringList{Black, Write("Edit8", "-67,046"), Write("Edit10", "20"), Write("Edit5", "100,045997020281"),
+                           Write("Edit11", "5,59016994374947")}
             << 20.0L;
         QTest::newRow("1000 m, transmit gain sought, EIRP above the limit")
             << TSolveMode::smZiskVA << "1000"
-            << QStringList{Red, Write("Edit1", "15,046"), Write("Edit10", "30,0459970202808"),
-                           Write("Edit5", "100,045997020281"), Write("Edit11", "5,59016994374947")}
+            << QStringList{Red, Write("Edit1", "15,046"), Write("Edit10", "30,0459970202808"), Write("Edit5", "100,045997020281"),
+                           Write("Edit11", "5,59016994374947")}
             << 30.045997020280796608L;
     }
 
@@ -238,9 +238,8 @@ private slots:
         fields.Events.clear();
 
         QCOMPARE(Solve(state, TSolveMode::smZiskVA, fields), QString());
-        QCOMPARE(fields.Events,
-                 (QStringList{Red, Write("Edit1", "5,000"), Write("Edit10", "20,0000117174998"),
-                              Write("Edit5", "90,0000117174998"), Write("Edit11", "3,13527311410027")}));
+        QCOMPARE(fields.Events, (QStringList{Red, Write("Edit1", "5,000"), Write("Edit10", "20,0000117174998"),
+                                             Write("Edit5", "90,0000117174998"), Write("Edit11", "3,13527311410027")}));
         QCOMPARE(state.L.Value(), 314.558L);
         QVERIFY(Near(state.TS.Value(), 90.000011717499839386L));
         QVERIFY(Near(state.GVA.Value(), 5.0000117174998393859L));
@@ -256,30 +255,32 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("member");
 
-        QTest::newRow("frequency empty") << TSolveMode::smZiskPA << "Edit9" << "" << FrequencyNotANumber << "f";
-        QTest::newRow("transmit power not a number")
-            << TSolveMode::smPrijimanyVykon << "Edit3" << "abc" << TransmitPowerNotANumber << "Pv";
-        QTest::newRow("transmit cable loss with a group mark")
-            << TSolveMode::smZiskVA << "Edit2" << "1 000" << TransmitCableNotANumber << "TkVA";
-        QTest::newRow("receive cable loss empty") << TSolveMode::smVzdialenost << "Edit7" << "" << ReceiveCableNotANumber << "TkPA";
-        QTest::newRow("receive gain, transmit gain sought")
-            << TSolveMode::smZiskVA << "Edit6" << "2.5" << ReceiveGainNotANumber << "GPA";
-        QTest::newRow("receive gain, distance sought")
-            << TSolveMode::smVzdialenost << "Edit6" << "" << ReceiveGainNotANumber << "GPA";
-        QTest::newRow("receive gain, received power sought")
-            << TSolveMode::smPrijimanyVykon << "Edit6" << "\t5" << ReceiveGainNotANumber << "GPA";
-        QTest::newRow("received power, transmit gain sought")
-            << TSolveMode::smZiskVA << "Edit8" << "- 57" << ReceivedPowerNotANumber << "Pp";
-        QTest::newRow("received power, distance sought")
-            << TSolveMode::smVzdialenost << "Edit8" << "" << ReceivedPowerNotANumber << "Pp";
-        QTest::newRow("received power, receive gain sought")
-            << TSolveMode::smZiskPA << "Edit8" << "dBm" << ReceivedPowerNotANumber << "Pp";
-        QTest::newRow("transmit gain, distance sought")
-            << TSolveMode::smVzdialenost << "Edit1" << "" << TransmitGainNotANumber << "GVA";
-        QTest::newRow("transmit gain, receive gain sought")
-            << TSolveMode::smZiskPA << "Edit1" << "5 dBi" << TransmitGainNotANumber << "GVA";
-        QTest::newRow("transmit gain, received power sought")
-            << TSolveMode::smPrijimanyVykon << "Edit1" << "" << TransmitGainNotANumber << "GVA";
+        QTest::newRow("frequency empty") << TSolveMode::smZiskPA << "Edit9"
+                                         << "" << FrequencyNotANumber << "f";
+        QTest::newRow("transmit power not a number") << TSolveMode::smPrijimanyVykon << "Edit3"
+                                                     << "abc" << TransmitPowerNotANumber << "Pv";
+        QTest::newRow("transmit cable loss with a group mark") << TSolveMode::smZiskVA << "Edit2"
+                                                               << "1 000" << TransmitCableNotANumber << "TkVA";
+        QTest::newRow("receive cable loss empty") << TSolveMode::smVzdialenost << "Edit7"
+                                                  << "" << ReceiveCableNotANumber << "TkPA";
+        QTest::newRow("receive gain, transmit gain sought") << TSolveMode::smZiskVA << "Edit6"
+                                                            << "2.5" << ReceiveGainNotANumber << "GPA";
+        QTest::newRow("receive gain, distance sought") << TSolveMode::smVzdialenost << "Edit6"
+                                                       << "" << ReceiveGainNotANumber << "GPA";
+        QTest::newRow("receive gain, received power sought") << TSolveMode::smPrijimanyVykon << "Edit6"
+                                                             << "\t5" << ReceiveGainNotANumber << "GPA";
+        QTest::newRow("received power, transmit gain sought") << TSolveMode::smZiskVA << "Edit8"
+                                                              << "- 57" << ReceivedPowerNotANumber << "Pp";
+        QTest::newRow("received power, distance sought") << TSolveMode::smVzdialenost << "Edit8"
+                                                         << "" << ReceivedPowerNotANumber << "Pp";
+        QTest::newRow("received power, receive gain sought") << TSolveMode::smZiskPA << "Edit8"
+                                                             << "dBm" << ReceivedPowerNotANumber << "Pp";
+        QTest::newRow("transmit gain, distance sought") << TSolveMode::smVzdialenost << "Edit1"
+                                                        << "" << TransmitGainNotANumber << "GVA";
+        QTest::newRow("transmit gain, receive gain sought") << TSolveMode::smZiskPA << "Edit1"
+                                                            << "5 dBi" << TransmitGainNotANumber << "GVA";
+        QTest::newRow("transmit gain, received power sought") << TSolveMode::smPrijimanyVykon << "Edit1"
+                                                              << "" << TransmitGainNotANumber << "GVA";
     }
 
     void guardKeepsStoredValue()
@@ -317,11 +318,13 @@ private slots:
         QTest::addColumn<QStringList>("keptMembers");
 
         QTest::newRow("every field unreadable, distance sought")
-            << TSolveMode::smVzdialenost
-            << QStringList{"Edit9=", "Edit3=x", "Edit2=", "Edit7=x", "Edit6=", "Edit1=x", "Edit8="}
-            << QStringList{Info(FrequencyNotANumber), Info(TransmitPowerNotANumber), Info(TransmitCableNotANumber), Info(ReceiveCableNotANumber), Info(ReceiveGainNotANumber), Info(TransmitGainNotANumber), Info(ReceivedPowerNotANumber), Black,
-                           Write("Edit4", "206,292"), Write("Edit10", "17"), Write("Edit5", "94"),
-                           Write("Edit11", "1,63327131057987")}
+            << TSolveMode::smVzdialenost << QStringList{"Edit9=", "Edit3=x", "Edit2=", "Edit7=x", "Edit6=", "Edit1=x", "Edit8="}
+            << QStringList{Info(FrequencyNotANumber),     Info(TransmitPowerNotANumber),
+                           Info(TransmitCableNotANumber), Info(ReceiveCableNotANumber),
+                           Info(ReceiveGainNotANumber),   Info(TransmitGainNotANumber),
+                           Info(ReceivedPowerNotANumber), Black,
+                           Write("Edit4", "206,292"),     Write("Edit10", "17"),
+                           Write("Edit5", "94"),          Write("Edit11", "1,63327131057987")}
             << QStringList{} << QStringList{"f", "Pv", "TkVA", "TkPA", "GPA", "GVA", "Pp"};
         QTest::newRow("distance ends transmit gain before its other reads")
             << TSolveMode::smZiskVA << QStringList{"Edit3=", "Edit4=", "Edit6=x", "Edit8=x"}
@@ -368,16 +371,14 @@ private slots:
         QTest::addColumn<QStringList>("reads");
 
         const QStringList common{"Edit9", "Edit3", "Edit2", "Edit7"};
-        QTest::newRow("frequency zero") << TSolveMode::smZiskVA << QStringList{"Edit9=0", "Edit4=1000"}
-                                        << FrequencyDomain << "f" << 0.0L << QStringList{"Edit9"};
-        QTest::newRow("frequency negative") << TSolveMode::smVzdialenost << QStringList{"Edit9=-2400"}
-                                            << FrequencyDomain << "f" << -2400000000.0L << QStringList{"Edit9"};
+        QTest::newRow("frequency zero") << TSolveMode::smZiskVA << QStringList{"Edit9=0", "Edit4=1000"} << FrequencyDomain << "f" << 0.0L
+                                        << QStringList{"Edit9"};
+        QTest::newRow("frequency negative") << TSolveMode::smVzdialenost << QStringList{"Edit9=-2400"} << FrequencyDomain << "f"
+                                            << -2400000000.0L << QStringList{"Edit9"};
         QTest::newRow("distance zero, transmit gain sought")
-            << TSolveMode::smZiskVA << QStringList{"Edit4=0"} << DistanceDomain << "L" << 0.0L
-            << common + QStringList{"Edit4"};
-        QTest::newRow("distance negative, receive gain sought")
-            << TSolveMode::smZiskPA << QStringList{"Edit4=-5"} << DistanceDomain << "L" << -5.0L
-            << common + QStringList{"Edit1", "Edit8", "Edit4"};
+            << TSolveMode::smZiskVA << QStringList{"Edit4=0"} << DistanceDomain << "L" << 0.0L << common + QStringList{"Edit4"};
+        QTest::newRow("distance negative, receive gain sought") << TSolveMode::smZiskPA << QStringList{"Edit4=-5"} << DistanceDomain << "L"
+                                                                << -5.0L << common + QStringList{"Edit1", "Edit8", "Edit4"};
         QTest::newRow("distance negative, received power sought")
             << TSolveMode::smPrijimanyVykon << QStringList{"Edit4=-1000,5"} << DistanceDomain << "L" << -1000.5L
             << common + QStringList{"Edit6", "Edit1", "Edit4"};
@@ -417,10 +418,8 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<long double>("lambda");
 
-        QTest::newRow("first solve with the frequency empty")
-            << QString() << TSolveMode::smVzdialenost << ZeroDivide << 0.0L;
-        QTest::newRow("refused zero frequency used again")
-            << "0" << TSolveMode::smZiskPA << ZeroDivide << 0.0L;
+        QTest::newRow("first solve with the frequency empty") << QString() << TSolveMode::smVzdialenost << ZeroDivide << 0.0L;
+        QTest::newRow("refused zero frequency used again") << "0" << TSolveMode::smZiskPA << ZeroDivide << 0.0L;
         QTest::newRow("refused negative frequency used again, log of a negative wavelength")
             << "-2400" << TSolveMode::smZiskPA << InvalidOp << -0.125L;
         QTest::newRow("refused negative frequency used again, root of a negative product")
@@ -532,13 +531,12 @@ private slots:
         QTest::addColumn<QStringList>("nextEvents");
         QTest::addColumn<QString>("member");
 
-        QTest::newRow("distance of 1000 m or more")
-            << TSolveMode::smVzdialenost << QStringList{"Edit8=-70"} << "Edit4: 1 405,077"
-            << TSolveMode::smZiskVA << QStringList{Info(DistanceNotANumber)} << "L";
+        QTest::newRow("distance of 1000 m or more") << TSolveMode::smVzdialenost << QStringList{"Edit8=-70"} << "Edit4: 1 405,077"
+                                                    << TSolveMode::smZiskVA << QStringList{Info(DistanceNotANumber)} << "L";
         QTest::newRow("receive gain of 1000 or more")
-            << TSolveMode::smZiskPA << QStringList{"Edit4=1000", "Edit8=1000"} << "Edit6: 1 082,046"
-            << TSolveMode::smPrijimanyVykon
-            << QStringList{Info(ReceiveGainNotANumber), Black, Write("Edit8", "1 000,000"), Write("Edit10", "20"),
+            << TSolveMode::smZiskPA << QStringList{"Edit4=1000", "Edit8=1000"} << "Edit6: 1 082,046" << TSolveMode::smPrijimanyVykon
+            << QStringList{Info(ReceiveGainNotANumber),        Black,
+                           Write("Edit8", "1 000,000"),        Write("Edit10", "20"),
                            Write("Edit5", "100,045997020281"), Write("Edit11", "5,59016994374947")}
             << "GPA";
     }
@@ -579,8 +577,8 @@ private slots:
 
         fields.Set({"Edit9=5800", "Edit7="});
         QCOMPARE(Solve(state, TSolveMode::smZiskPA, fields), QString());
-        const QStringList newFrequency{Black, Write("Edit6", "32,710"), Write("Edit10", "20"),
-                                       Write("Edit5", "107,710332057307"), Write("Edit11", "3,59597476114038")};
+        const QStringList newFrequency{Black, Write("Edit6", "32,710"), Write("Edit10", "20"), Write("Edit5", "107,710332057307"),
+                                       Write("Edit11", "3,59597476114038")};
         QCOMPARE(fields.Events, QStringList{Info(ReceiveCableNotANumber)} + newFrequency);
         QCOMPARE(state.TkPA.Value(), 2.0L);
         QCOMPARE(state.f.Value(), 5800000000.0L);
@@ -610,14 +608,14 @@ private slots:
         QTest::addColumn<TSolveMode>("mode");
         QTest::addColumn<QStringList>("events");
 
-        QTest::newRow("distance sought")
-            << TSolveMode::smVzdialenost
-            << QStringList{Info(ReceiveCableNotANumber), Black, Write("Edit4", "396,005"), Write("Edit10", "20"), Write("Edit5", "92"),
-                           Write("Edit11", "3,51783192047133")};
-        QTest::newRow("received power sought")
-            << TSolveMode::smPrijimanyVykon
-            << QStringList{Info(ReceiveCableNotANumber), Black, Write("Edit8", "-65,046"), Write("Edit10", "20"),
-                           Write("Edit5", "100,045997020281"), Write("Edit11", "5,59016994374947")};
+        QTest::newRow("distance sought") << TSolveMode::smVzdialenost
+                                         << QStringList{Info(ReceiveCableNotANumber), Black,
+                                                        Write("Edit4", "396,005"),    Write("Edit10", "20"),
+                                                        Write("Edit5", "92"),         Write("Edit11", "3,51783192047133")};
+        QTest::newRow("received power sought") << TSolveMode::smPrijimanyVykon
+                                               << QStringList{Info(ReceiveCableNotANumber),       Black,
+                                                              Write("Edit8", "-65,046"),          Write("Edit10", "20"),
+                                                              Write("Edit5", "100,045997020281"), Write("Edit11", "5,59016994374947")};
     }
 
     void receiveCableUnreadableOnFirstSolve()
@@ -664,11 +662,11 @@ private slots:
         NumberSeparators() = commaSeparators;
 
         QCOMPARE(first, QString());
-        QCOMPARE(firstEvents, (QStringList{Black, Write("Edit4", "314.558"), Write("Edit10", "20"),
-                                           Write("Edit5", "90"), Write("Edit11", "3.1352709993169")}));
+        QCOMPARE(firstEvents, (QStringList{Black, Write("Edit4", "314.558"), Write("Edit10", "20"), Write("Edit5", "90"),
+                                           Write("Edit11", "3.1352709993169")}));
         QCOMPARE(second, QString());
-        QCOMPARE(secondEvents, (QStringList{Black, Write("Edit4", "1,405.077"), Write("Edit10", "20"),
-                                            Write("Edit5", "103"), Write("Edit11", "6.62636089397397")}));
+        QCOMPARE(secondEvents, (QStringList{Black, Write("Edit4", "1,405.077"), Write("Edit10", "20"), Write("Edit5", "103"),
+                                            Write("Edit11", "6.62636089397397")}));
         QCOMPARE(third, QString());
         QCOMPARE(thirdEvents, QStringList{Info(DistanceNotANumber)});
         // "-70,0" is no number here: the stored -70 is used again.

@@ -2,9 +2,9 @@
 // the dialog frame, the focus on the Close button and the ways of closing them.
 
 #include "app/Application.h"
-#include "program/Startup.h"
 #include "app/Form.h"
 #include "app/Pictures.h"
+#include "program/Startup.h"
 
 #include "Unit1/Form1.h"
 #include "Unit2/Pomoc.h"
@@ -87,7 +87,8 @@ private slots:
             QTest::newRow(name) << QString(name) << left << top << width << pixelSize << bold << QString::fromUtf8(text);
         };
         row("Label2", 8, 24, 356, 12, false, "Program slúži na výpočet parametrov rádiovéhio spoja pri návrhu WiFi siete.");
-        row("Label1", 8, 40, 434, 12, false, "Program pri výpočte útlmu počíta s tlmením šírením pre danú vzdialenosť priamej  viditeľnosti");
+        row("Label1", 8, 40, 434, 12, false,
+            "Program pri výpočte útlmu počíta s tlmením šírením pre danú vzdialenosť priamej  viditeľnosti");
         row("Label3", 8, 56, 161, 12, false, " v závislosti na použitej frekvencií.");
         row("Label5", 8, 80, 118, 12, true, "Umožnuje vypočítať ");
         row("Label18", 128, 80, 164, 12, false, "(v závislosti na zvolenej možnosti) :");
@@ -106,7 +107,8 @@ private slots:
         row("Label16", 16, 304, 157, 12, false, " stupňoch od -87dBm až -57dBm.");
         row("Label19", 8, 320, 191, 12, false, "* Polomer 1. Fresnelovej zóny určuje tzv.");
         row("Label20", 200, 320, 221, 11, false, "\"Význačný objem pre rádiový prenos\" v ktorom");
-        row("Label21", 16, 336, 405, 12, false, "sa šíri najväčšia časť elektromagnetickej energie. Pri realizácií takéhoto spoja je nutné");
+        row("Label21", 16, 336, 405, 12, false,
+            "sa šíri najväčšia časť elektromagnetickej energie. Pri realizácií takéhoto spoja je nutné");
         row("Label22", 16, 352, 420, 12, false, "aby okolité predmety napr. stromy, strechy budov a pod. nezasahovali do polomeru 1. FZ.");
         row("Label23", 16, 368, 345, 12, false, "V opačnom prípade by prudko klesla intenzity signálu v prijímacej anténe.");
     }
@@ -135,7 +137,8 @@ private slots:
         QVERIFY(label->width() >= QFontMetricsF(label->font()).horizontalAdvance(text));
         QVERIFY2(label->width() <= Pomoc->Scaled(width) + 1, qPrintable(QString::number(label->width())));
         QVERIFY(label->height() < 2 * QFontMetricsF(label->font()).lineSpacing());
-        QVERIFY2(label->geometry().right() < Pomoc->Control<QGroupBox>("Info")->width(), qPrintable(QString::number(label->geometry().right())));
+        QVERIFY2(label->geometry().right() < Pomoc->Control<QGroupBox>("Info")->width(),
+                 qPrintable(QString::number(label->geometry().right())));
     }
 
     void helpLabelsKeepTheirBlanksOnScreen()
@@ -147,7 +150,8 @@ private slots:
             const qreal blank = QFontMetricsF(label->font()).horizontalAdvance(' ');
             QVERIFY2(FirstInkedColumn(label) >= int(blank), qPrintable(label->objectName()));
         }
-        QVERIFY(FirstInkedColumn(Pomoc->Control<QLabel>("Label2")) < int(QFontMetricsF(Pomoc->Control<QLabel>("Label2")->font()).horizontalAdvance(' ')));
+        QVERIFY(FirstInkedColumn(Pomoc->Control<QLabel>("Label2")) <
+                int(QFontMetricsF(Pomoc->Control<QLabel>("Label2")->font()).horizontalAdvance(' ')));
         // The labels show the group box's own shade behind their texts, not bands of another colour.
         const QImage shot = Pomoc->Control<QGroupBox>("Info")->grab().toImage();
         const QPoint blankCorner = Pomoc->Control<QLabel>("Label13")->geometry().topRight();
@@ -227,7 +231,8 @@ private slots:
         QCOMPARE(Info->Control<QLabel>("Label2")->palette().color(QPalette::WindowText), Info->palette().color(QPalette::WindowText));
 
         QCOMPARE(Info->Control<QLabel>("Label5")->text(), QString());
-        QCOMPARE(Info->Control<QLabel>("Label5")->geometry(), QRect(Info->Scaled(24), Info->Scaled(120), Info->Scaled(216), Info->Scaled(13)));
+        QCOMPARE(Info->Control<QLabel>("Label5")->geometry(),
+                 QRect(Info->Scaled(24), Info->Scaled(120), Info->Scaled(216), Info->Scaled(13)));
         QCOMPARE(Info->Control<QLabel>("Label5")->font(), Info->font());
         QCOMPARE(Info->ClientArea()->findChildren<QLabel*>().size(), 3);
     }

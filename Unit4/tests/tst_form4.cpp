@@ -178,8 +178,8 @@ private slots:
         QTest::newRow("gain empty") << "Button4" << QStringList{"Edit4=10", "Edit5="} << erp;
         QTest::newRow("both empty, one box") << "Button4" << QStringList{"Edit4=", "Edit5="} << erp;
         QTest::newRow("dBd empty") << "Button5" << QStringList{"Edit6="} << "Do políčoka pre reletívny zisk \"Gr\" musíte zadať číslo!";
-        QTest::newRow("dBi a blank after the sign") << "Button6" << QStringList{"Edit7=- 5"}
-                                                    << "Do políčoka pre absolútny zisk \"Ga\" musíte zadať číslo!";
+        QTest::newRow("dBi a blank after the sign")
+            << "Button6" << QStringList{"Edit7=- 5"} << "Do políčoka pre absolútny zisk \"Ga\" musíte zadať číslo!";
     }
 
     void fieldWithoutANumberShowsTheHandlersMessage()
@@ -227,20 +227,19 @@ private slots:
 
         const QString overflow = "Floating point overflow.";
         const QString zeroDivide = "Floating point division by zero.";
-        QTest::newRow("W so large that it overflows in mW, after the dBW") << "Button1" << QStringList{"Edit1=1E4932"}
-                                                                           << QStringList{"Edit2=49 320,0000"} << overflow;
+        QTest::newRow("W so large that it overflows in mW, after the dBW")
+            << "Button1" << QStringList{"Edit1=1E4932"} << QStringList{"Edit2=49 320,0000"} << overflow;
         QTest::newRow("dBW whose power overflows at once") << "Button2" << QStringList{"Edit2=100000"} << QStringList{} << overflow;
-        QTest::newRow("dBW whose power overflows in mW, after the W") << "Button2" << QStringList{"Edit2=49320"}
-                                                                      << QStringList{"Edit1=1E4932"} << overflow;
-        QTest::newRow("dBW whose power is 0, after the W") << "Button2" << QStringList{"Edit2=-49601"}
-                                                          << QStringList{"Edit1=0,0000"} << zeroDivide;
+        QTest::newRow("dBW whose power overflows in mW, after the W")
+            << "Button2" << QStringList{"Edit2=49320"} << QStringList{"Edit1=1E4932"} << overflow;
+        QTest::newRow("dBW whose power is 0, after the W")
+            << "Button2" << QStringList{"Edit2=-49601"} << QStringList{"Edit1=0,0000"} << zeroDivide;
         QTest::newRow("dBm whose power overflows at once") << "Button3" << QStringList{"Edit3=49330"} << QStringList{} << overflow;
-        QTest::newRow("dBm whose power is 0, after the W") << "Button3" << QStringList{"Edit3=-49601"}
-                                                          << QStringList{"Edit1=0,0000"} << zeroDivide;
-        QTest::newRow("sum beyond the range") << "Button4" << QStringList{"Edit4=1E4932", "Edit5=1E4932"} << QStringList{}
-                                              << overflow;
-        QTest::newRow("ERP in W overflows, after both dBW") << "Button4" << QStringList{"Edit4=1E11", "Edit5=0"}
-                                                            << QStringList{"Edit8=1E0011", "Edit9=1E0011"} << overflow;
+        QTest::newRow("dBm whose power is 0, after the W")
+            << "Button3" << QStringList{"Edit3=-49601"} << QStringList{"Edit1=0,0000"} << zeroDivide;
+        QTest::newRow("sum beyond the range") << "Button4" << QStringList{"Edit4=1E4932", "Edit5=1E4932"} << QStringList{} << overflow;
+        QTest::newRow("ERP in W overflows, after both dBW")
+            << "Button4" << QStringList{"Edit4=1E11", "Edit5=0"} << QStringList{"Edit8=1E0011", "Edit9=1E0011"} << overflow;
     }
 
     void faultKeepsTheWritesBeforeIt()
@@ -291,8 +290,7 @@ private slots:
         QTest::newRow("EIRP of 1000 dBW") << QStringList{"Edit4=1000", "Edit5=0"}
                                           << QStringList{"Edit8=997,8474", "Edit9=1 000,0000", "Edit10=6,091720937E0099"};
         // Neither reads back.
-        QTest::newRow("ERP of 1997 dBW") << QStringList{"Edit4=2000", "Edit5=0"}
-                                         << QStringList{"Edit8=1 997,8474", "Edit9=2 000,0000"};
+        QTest::newRow("ERP of 1997 dBW") << QStringList{"Edit4=2000", "Edit5=0"} << QStringList{"Edit8=1 997,8474", "Edit9=2 000,0000"};
     }
 
     void groupedDecibelsEndTheReadBack()
@@ -374,8 +372,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             sequence << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(sequence, QStringList({"Edit2", "Edit3", "Button1", "Button2", "Button3", "Edit4", "Edit5", "Button4", "Edit8",
-                                        "Edit9", "Edit10", "Edit11", "Button5", "Button6", "Edit6", "Edit7", "BitBtn1", "Edit1"}));
+        QCOMPARE(sequence, QStringList({"Edit2", "Edit3", "Button1", "Button2", "Button3", "Edit4", "Edit5", "Button4", "Edit8", "Edit9",
+                                        "Edit10", "Edit11", "Button5", "Button6", "Edit6", "Edit7", "BitBtn1", "Edit1"}));
     }
 
     void resultFieldsAreReadOnlyTabStops()

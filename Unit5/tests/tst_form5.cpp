@@ -96,9 +96,9 @@ private slots:
 
         const auto add = [](const char* name, QString l1, QString l2, QString f, QString n, QString bn, QString bnMax) {
             QTest::newRow(name) << l1 << l2 << f << n << bn << bnMax << false;
-            QTest::addRow("%s, point and comma", name) << l1.replace(u',', u'.') << l2.replace(u',', u'.') << f.replace(u',', u'.')
-                                                       << n.replace(u',', u'.') << WithPointAndComma(bn) << WithPointAndComma(bnMax)
-                                                       << true;
+            QTest::addRow("%s, point and comma", name)
+                << l1.replace(u',', u'.') << l2.replace(u',', u'.') << f.replace(u',', u'.') << n.replace(u',', u'.')
+                << WithPointAndComma(bn) << WithPointAndComma(bnMax) << true;
         };
         add("middle of a 1 km path", "500", "500", "2400", "1", "5,5902", "5,5902");
         add("a quarter of a 4 km path", "1000", "3000", "2400", "1", "9,6825", "11,1803");
@@ -140,19 +140,58 @@ private slots:
         QTest::addColumn<QString>("n");
         QTest::addColumn<bool>("errorBox");
 
-        QTest::newRow("l1 a word") << "abc" << "500" << "2400" << "1" << false;
-        QTest::newRow("l1 a word, l2 zero") << "abc" << "0" << "2400" << "1" << false;
-        QTest::newRow("l1 zero, l2 a word: l2 is not read") << "0" << "abc" << "2400" << "1" << true;
-        QTest::newRow("l1 negative, the rest empty") << "-500" << "" << "" << "" << true;
-        QTest::newRow("l1 negative zero") << "-0" << "500" << "2400" << "1" << true;
-        QTest::newRow("l2 empty") << "500" << "" << "2400" << "1" << false;
-        QTest::newRow("l2 zero, f a word") << "500" << "0" << "abc" << "1" << true;
-        QTest::newRow("f zero: no division by zero") << "500" << "500" << "0" << "1" << true;
-        QTest::newRow("f with the other decimal mark") << "500" << "500" << "2.4" << "1" << false;
-        QTest::newRow("f grouped") << "500" << "500" << "2 400" << "1" << false;
-        QTest::newRow("n zero") << "500" << "500" << "2400" << "0" << true;
-        QTest::newRow("n negative") << "500" << "500" << "2400" << "-1" << true;
-        QTest::newRow("n a word") << "500" << "500" << "2400" << "abc" << false;
+        QTest::newRow("l1 a word") << "abc"
+                                   << "500"
+                                   << "2400"
+                                   << "1" << false;
+        QTest::newRow("l1 a word, l2 zero") << "abc"
+                                            << "0"
+                                            << "2400"
+                                            << "1" << false;
+        QTest::newRow("l1 zero, l2 a word: l2 is not read") << "0"
+                                                            << "abc"
+                                                            << "2400"
+                                                            << "1" << true;
+        QTest::newRow("l1 negative, the rest empty") << "-500"
+                                                     << ""
+                                                     << ""
+                                                     << "" << true;
+        QTest::newRow("l1 negative zero") << "-0"
+                                          << "500"
+                                          << "2400"
+                                          << "1" << true;
+        QTest::newRow("l2 empty") << "500"
+                                  << ""
+                                  << "2400"
+                                  << "1" << false;
+        QTest::newRow("l2 zero, f a word") << "500"
+                                           << "0"
+                                           << "abc"
+                                           << "1" << true;
+        QTest::newRow("f zero: no division by zero") << "500"
+                                                     << "500"
+                                                     << "0"
+                                                     << "1" << true;
+        QTest::newRow("f with the other decimal mark") << "500"
+                                                       << "500"
+                                                       << "2.4"
+                                                       << "1" << false;
+        QTest::newRow("f grouped") << "500"
+                                   << "500"
+                                   << "2 400"
+                                   << "1" << false;
+        QTest::newRow("n zero") << "500"
+                                << "500"
+                                << "2400"
+                                << "0" << true;
+        QTest::newRow("n negative") << "500"
+                                    << "500"
+                                    << "2400"
+                                    << "-1" << true;
+        QTest::newRow("n a word") << "500"
+                                  << "500"
+                                  << "2400"
+                                  << "abc" << false;
     }
 
     void firstFieldThatFailsDecidesTheBox()
@@ -184,10 +223,19 @@ private slots:
         QTest::addColumn<QString>("bn");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("wavelength beyond the range") << "500" << "500" << "1E-4930" << "1" << Untouched << "Floating point overflow.";
-        QTest::newRow("distances whose product overflows") << "1E4000" << "1E4000" << "2400" << "1" << Untouched
-                                                           << "Floating point overflow.";
-        QTest::newRow("bn written, bn max overflows") << "1E30" << "1E30" << "1E-4900" << "1E-100" << "1,224744871E2416"
+        QTest::newRow("wavelength beyond the range") << "500"
+                                                     << "500"
+                                                     << "1E-4930"
+                                                     << "1" << Untouched << "Floating point overflow.";
+        QTest::newRow("distances whose product overflows") << "1E4000"
+                                                           << "1E4000"
+                                                           << "2400"
+                                                           << "1" << Untouched << "Floating point overflow.";
+        QTest::newRow("bn written, bn max overflows") << "1E30"
+                                                      << "1E30"
+                                                      << "1E-4900"
+                                                      << "1E-100"
+                                                      << "1,224744871E2416"
                                                       << "Floating point overflow.";
     }
 
@@ -298,8 +346,8 @@ private slots:
         QCOMPARE(form_->Control<QLabel>("Label1")->font().family(), QString("Arial"));
         QCOMPARE(form_->Control<QLabel>("Label1")->font().pixelSize(), form_->Scaled(13));
         QVERIFY(form_->Control<QLabel>("Label1")->font().bold());
-        for (QWidget* regular : {static_cast<QWidget*>(form_->Button1), static_cast<QWidget*>(form_->Edit5),
-                                 static_cast<QWidget*>(form_->Edit6)}) {
+        for (QWidget* regular :
+             {static_cast<QWidget*>(form_->Button1), static_cast<QWidget*>(form_->Edit5), static_cast<QWidget*>(form_->Edit6)}) {
             QVERIFY(!regular->font().bold());
             QCOMPARE(regular->font().pixelSize(), form_->Scaled(11));
         }

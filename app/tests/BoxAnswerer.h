@@ -57,8 +57,9 @@ protected:
             shown.buttons << button->text();
         shown.modality = box->windowModality();
         shown.hasParent = box->parentWidget() != nullptr;
-        shown.okIsDefaultAndEscape = box->buttons().size() == 1 && static_cast<QAbstractButton*>(box->defaultButton()) == box->buttons().first()
-                                     && box->escapeButton() == box->buttons().first();
+        shown.okIsDefaultAndEscape = box->buttons().size() == 1 &&
+                                     static_cast<QAbstractButton*>(box->defaultButton()) == box->buttons().first() &&
+                                     box->escapeButton() == box->buttons().first();
         boxes << shown;
 
         QPointer<QMessageBox> guard(box);

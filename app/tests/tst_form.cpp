@@ -25,17 +25,56 @@ namespace {
 // button, no default button.
 constexpr TControlRow CalculatorRows[] = {
     {.name = "Label1", .kind = ckLabel, .left = 8, .top = 4, .text = " A&B  dvojitá ", .color = clSkyBlue},
-    {.name = "GroupBox1", .kind = ckGroupBox, .left = 8, .top = 24, .width = 200, .height = 80,
-     .font = {"MS Sans Serif", 13, true}, .tabOrder = 1},
+    {.name = "GroupBox1",
+     .kind = ckGroupBox,
+     .left = 8,
+     .top = 24,
+     .width = 200,
+     .height = 80,
+     .font = {"MS Sans Serif", 13, true},
+     .tabOrder = 1},
     {.name = "Label2", .kind = ckLabel, .parent = "GroupBox1", .left = 8, .top = 16, .text = "P = "},
-    {.name = "Edit1", .kind = ckEdit, .parent = "GroupBox1", .left = 48, .top = 16, .width = 73, .height = 21,
-     .font = fnWindow, .tabOrder = 1, .accessibleName = "Výkon [W]"},
-    {.name = "Button1", .kind = ckButton, .parent = "GroupBox1", .left = 128, .top = 16, .width = 65, .height = 17,
-     .text = "Preveď", .font = fnWindow, .tabOrder = 0},
-    {.name = "Button2", .kind = ckButton, .parent = "GroupBox1", .left = 128, .top = 48, .width = 65, .height = 17,
-     .text = "Preveď", .font = fnWindow, .tabOrder = 2},
-    {.name = "Edit2", .kind = ckEdit, .left = 220, .top = 30, .width = 65, .height = 21, .text = "2400",
-     .color = clCream, .border = ebFlat, .readOnly = true, .tabOrder = 0},
+    {.name = "Edit1",
+     .kind = ckEdit,
+     .parent = "GroupBox1",
+     .left = 48,
+     .top = 16,
+     .width = 73,
+     .height = 21,
+     .font = fnWindow,
+     .tabOrder = 1,
+     .accessibleName = "Výkon [W]"},
+    {.name = "Button1",
+     .kind = ckButton,
+     .parent = "GroupBox1",
+     .left = 128,
+     .top = 16,
+     .width = 65,
+     .height = 17,
+     .text = "Preveď",
+     .font = fnWindow,
+     .tabOrder = 0},
+    {.name = "Button2",
+     .kind = ckButton,
+     .parent = "GroupBox1",
+     .left = 128,
+     .top = 48,
+     .width = 65,
+     .height = 17,
+     .text = "Preveď",
+     .font = fnWindow,
+     .tabOrder = 2},
+    {.name = "Edit2",
+     .kind = ckEdit,
+     .left = 220,
+     .top = 30,
+     .width = 65,
+     .height = 21,
+     .text = "2400",
+     .color = clCream,
+     .border = ebFlat,
+     .readOnly = true,
+     .tabOrder = 0},
     {.name = "Image1", .kind = ckImage, .left = 220, .top = 60, .width = 33, .height = 33, .picture = ":/program_icon.svg"},
     {.name = "BitBtn1", .kind = ckBitBtn, .left = 120, .top = 112, .width = 81, .height = 25, .bitBtnKind = bkClose, .tabOrder = 2},
 };
@@ -44,8 +83,15 @@ constexpr TControlRow CalculatorRows[] = {
 constexpr TControlRow DefaultButtonRows[] = {
     {.name = "Edit1", .kind = ckEdit, .left = 8, .top = 8, .width = 49, .height = 19, .text = "5", .tabOrder = 0},
     {.name = "RadioButton1", .kind = ckRadioButton, .left = 8, .top = 40, .width = 80, .height = 17, .text = "Prvý", .tabOrder = 1},
-    {.name = "RadioButton2", .kind = ckRadioButton, .left = 8, .top = 60, .width = 80, .height = 17, .text = "Druhý",
-     .checked = true, .tabOrder = 2},
+    {.name = "RadioButton2",
+     .kind = ckRadioButton,
+     .left = 8,
+     .top = 60,
+     .width = 80,
+     .height = 17,
+     .text = "Druhý",
+     .checked = true,
+     .tabOrder = 2},
     {.name = "RadioButton3", .kind = ckRadioButton, .left = 8, .top = 80, .width = 80, .height = 17, .text = "Tretí", .tabOrder = 3},
     {.name = "BitBtn1", .kind = ckBitBtn, .left = 100, .top = 40, .width = 73, .height = 25, .bitBtnKind = bkOK, .tabOrder = 4},
     {.name = "Edit2", .kind = ckEdit, .left = 100, .top = 80, .width = 49, .height = 19, .tabOrder = 5},
@@ -53,8 +99,7 @@ constexpr TControlRow DefaultButtonRows[] = {
 
 class TCalculatorForm : public TForm {
 public:
-    TCalculatorForm()
-        : TForm({.name = "CalculatorForm", .caption = "Výpočet Fresnelovej zóny", .clientWidth = 300, .clientHeight = 145})
+    TCalculatorForm() : TForm({.name = "CalculatorForm", .caption = "Výpočet Fresnelovej zóny", .clientWidth = 300, .clientHeight = 145})
     {
         BuildControls(CalculatorRows);
     }
@@ -62,8 +107,7 @@ public:
 
 class TDefaultButtonForm : public TForm {
 public:
-    TDefaultButtonForm()
-        : TForm({.name = "DefaultButtonForm", .caption = "Spojomer", .clientWidth = 200, .clientHeight = 110})
+    TDefaultButtonForm() : TForm({.name = "DefaultButtonForm", .caption = "Spojomer", .clientWidth = 200, .clientHeight = 110})
     {
         BuildControls(DefaultButtonRows);
     }
@@ -72,10 +116,13 @@ public:
 class TDialogForm : public TForm {
 public:
     TDialogForm()
-        : TForm({.name = "DialogForm", .caption = "O programe", .clientWidth = 273, .clientHeight = 191, .borderStyle = bsDialog,
+        : TForm({.name = "DialogForm",
+                 .caption = "O programe",
+                 .clientWidth = 273,
+                 .clientHeight = 191,
+                 .borderStyle = bsDialog,
                  .windowIcon = false})
-    {
-    }
+    {}
 };
 
 QStringList FocusSequence(TForm& form, int steps, Qt::Key key = Qt::Key_Tab)
@@ -242,8 +289,7 @@ private slots:
         auto form = Shown<TCalculatorForm>();
         const QRect desktop = form->screen()->virtualGeometry();
         const QSize outer = form->frameGeometry().size();
-        QCOMPARE(form->frameGeometry().topLeft(),
-                 QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2));
+        QCOMPARE(form->frameGeometry().topLeft(), QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2));
 
         form->move(17, 23);
         QTRY_COMPARE(form->pos(), QPoint(17, 23));

@@ -42,19 +42,17 @@ private slots:
 
         QTest::newRow("every rule kept") << QList<TControlRow>(std::begin(ValidRows), std::end(ValidRows)) << P::None;
         QTest::newRow("row without a name") << QList<TControlRow>{Caption, {.kind = ckLabel}} << P::UnnamedRow;
-        QTest::newRow("name used twice") << QList<TControlRow>{Caption, Box, {.name = "Label1", .kind = ckEdit}}
-                                         << P::DuplicateName;
+        QTest::newRow("name used twice") << QList<TControlRow>{Caption, Box, {.name = "Label1", .kind = ckEdit}} << P::DuplicateName;
         QTest::newRow("parent declared after its child") << QList<TControlRow>{Field, Box} << P::ParentNotDeclaredBefore;
-        QTest::newRow("parent misspelt")
-            << QList<TControlRow>{Box, {.name = "Edit1", .kind = ckEdit, .parent = "GroupBox2"}} << P::ParentNotDeclaredBefore;
-        QTest::newRow("label as a parent")
-            << QList<TControlRow>{Caption, {.name = "Edit1", .kind = ckEdit, .parent = "Label1"}} << P::ParentHoldsNoControls;
-        QTest::newRow("picture on a label")
-            << QList<TControlRow>{{.name = "Label1", .kind = ckLabel, .picture = ":/signal_bars.svg"}} << P::PictureOnNonImage;
-        QTest::newRow("image without a picture") << QList<TControlRow>{{.name = "Image1", .kind = ckImage}}
-                                                 << P::ImageWithoutPicture;
-        QTest::newRow("border on a button")
-            << QList<TControlRow>{{.name = "Button1", .kind = ckButton, .border = ebFlat}} << P::BorderOnNonEdit;
+        QTest::newRow("parent misspelt") << QList<TControlRow>{Box, {.name = "Edit1", .kind = ckEdit, .parent = "GroupBox2"}}
+                                         << P::ParentNotDeclaredBefore;
+        QTest::newRow("label as a parent") << QList<TControlRow>{Caption, {.name = "Edit1", .kind = ckEdit, .parent = "Label1"}}
+                                           << P::ParentHoldsNoControls;
+        QTest::newRow("picture on a label") << QList<TControlRow>{{.name = "Label1", .kind = ckLabel, .picture = ":/signal_bars.svg"}}
+                                            << P::PictureOnNonImage;
+        QTest::newRow("image without a picture") << QList<TControlRow>{{.name = "Image1", .kind = ckImage}} << P::ImageWithoutPicture;
+        QTest::newRow("border on a button") << QList<TControlRow>{{.name = "Button1", .kind = ckButton, .border = ebFlat}}
+                                            << P::BorderOnNonEdit;
         QTest::newRow("read-only label") << QList<TControlRow>{{.name = "Label1", .kind = ckLabel, .readOnly = true}}
                                          << P::ReadOnlyOnNonEdit;
         QTest::newRow("checked button") << QList<TControlRow>{{.name = "Button1", .kind = ckButton, .checked = true}}
@@ -64,14 +62,13 @@ private slots:
         QTest::newRow("fixed size on an edit field")
             << QList<TControlRow>{{.name = "Edit1", .kind = ckEdit, .autoSize = false}} << P::FixedSizeOnNonLabel;
         QTest::newRow("design width on a label of fixed size")
-            << QList<TControlRow>{{.name = "Label1", .kind = ckLabel, .autoSize = false, .designWidth = 40}}
-            << P::DesignWidthOnFixedSize;
+            << QList<TControlRow>{{.name = "Label1", .kind = ckLabel, .autoSize = false, .designWidth = 40}} << P::DesignWidthOnFixedSize;
         QTest::newRow("design width on an edit field")
             << QList<TControlRow>{{.name = "Edit1", .kind = ckEdit, .designWidth = 40}} << P::DesignWidthOnFixedSize;
         QTest::newRow("text on a bitmap button")
             << QList<TControlRow>{{.name = "BitBtn1", .kind = ckBitBtn, .text = "OK"}} << P::TextOnControlWithoutOne;
-        QTest::newRow("tab stop on a label")
-            << QList<TControlRow>{{.name = "Label1", .kind = ckLabel, .tabOrder = 0}} << P::TabStopOnControlWithoutFocus;
+        QTest::newRow("tab stop on a label") << QList<TControlRow>{{.name = "Label1", .kind = ckLabel, .tabOrder = 0}}
+                                             << P::TabStopOnControlWithoutFocus;
         QTest::newRow("two tab stops of the client area in one place")
             << QList<TControlRow>{Box, {.name = "Button1", .kind = ckButton, .tabOrder = 0}} << P::DuplicateTabOrder;
         QTest::newRow("two tab stops of a group box in one place")

@@ -57,21 +57,36 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("accented letter") << "Chyba v zóne ž" << "Chyba v zóne ž.";
-        QTest::newRow("digit") << "Hodnota 7" << "Hodnota 7.";
-        QTest::newRow("slash") << "a/" << "a/.";
-        QTest::newRow("colon") << "Pozor:" << "Pozor:.";
-        QTest::newRow("question mark") << "Naozaj?" << "Naozaj?.";
-        QTest::newRow("exclamation mark") << "Frekvencia musí byť kladné reálne číslo!" << "Frekvencia musí byť kladné reálne číslo!";
-        QTest::newRow("full stop") << "Hotovo." << "Hotovo.";
-        QTest::newRow("blank") << "medzera " << "medzera ";
-        QTest::newRow("quotation mark") << "Výkon vo \"W\"" << "Výkon vo \"W\"";
-        QTest::newRow("parenthesis") << "(zátvorka)" << "(zátvorka)";
-        QTest::newRow("comma") << "čiarka," << "čiarka,";
-        QTest::newRow("minus") << "mínus-" << "mínus-";
-        QTest::newRow("character outside the basic plane") << "znak 😀" << "znak 😀.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
+        QTest::newRow("accented letter") << "Chyba v zóne ž"
+                                         << "Chyba v zóne ž.";
+        QTest::newRow("digit") << "Hodnota 7"
+                               << "Hodnota 7.";
+        QTest::newRow("slash") << "a/"
+                               << "a/.";
+        QTest::newRow("colon") << "Pozor:"
+                               << "Pozor:.";
+        QTest::newRow("question mark") << "Naozaj?"
+                                       << "Naozaj?.";
+        QTest::newRow("exclamation mark") << "Frekvencia musí byť kladné reálne číslo!"
+                                          << "Frekvencia musí byť kladné reálne číslo!";
+        QTest::newRow("full stop") << "Hotovo."
+                                   << "Hotovo.";
+        QTest::newRow("blank") << "medzera "
+                               << "medzera ";
+        QTest::newRow("quotation mark") << "Výkon vo \"W\""
+                                        << "Výkon vo \"W\"";
+        QTest::newRow("parenthesis") << "(zátvorka)"
+                                     << "(zátvorka)";
+        QTest::newRow("comma") << "čiarka,"
+                               << "čiarka,";
+        QTest::newRow("minus") << "mínus-"
+                               << "mínus-";
+        QTest::newRow("character outside the basic plane") << "znak 😀"
+                                                           << "znak 😀.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void fullStopRule()
@@ -85,11 +100,16 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("division by zero") << "EZeroDivide" << "Floating point division by zero.";
-        QTest::newRow("invalid operation") << "EInvalidOp" << "Invalid floating point operation.";
-        QTest::newRow("overflow") << "EOverflow" << "Floating point overflow.";
-        QTest::newRow("domain message unchanged") << "domain" << "Frekvencia musí byť kladné reálne číslo!";
-        QTest::newRow("empty message") << "empty" << "";
+        QTest::newRow("division by zero") << "EZeroDivide"
+                                          << "Floating point division by zero.";
+        QTest::newRow("invalid operation") << "EInvalidOp"
+                                           << "Invalid floating point operation.";
+        QTest::newRow("overflow") << "EOverflow"
+                                  << "Floating point overflow.";
+        QTest::newRow("domain message unchanged") << "domain"
+                                                  << "Frekvencia musí byť kladné reálne číslo!";
+        QTest::newRow("empty message") << "empty"
+                                       << "";
     }
 
     void errorBoxShowsFailures()

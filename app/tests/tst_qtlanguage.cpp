@@ -37,9 +37,8 @@ void TestQtLanguage::fieldContextMenuIsSlovak()
         if (!action->isSeparator())
             captions.append(action->text().section(u'\t', 0, 0));  // without the shortcut
     const QStringList slovak = {
-        QStringLiteral("&Späť"),      QStringLiteral("Zn&ovu"),   QStringLiteral("Vys&trihnúť"),
-        QStringLiteral("&Kopírovať"), QStringLiteral("V&ložiť"), QStringLiteral("Odstrániť"),
-        QStringLiteral("Vybrať všetko"),
+        QStringLiteral("&Späť"),   QStringLiteral("Zn&ovu"),    QStringLiteral("Vys&trihnúť"),   QStringLiteral("&Kopírovať"),
+        QStringLiteral("V&ložiť"), QStringLiteral("Odstrániť"), QStringLiteral("Vybrať všetko"),
     };
     QCOMPARE(captions, slovak);
 }

@@ -10,8 +10,8 @@
 #include <QMetaType>
 #include <QTest>
 
-#include <charconv>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>

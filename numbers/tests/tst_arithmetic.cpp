@@ -74,7 +74,10 @@ bool CatchesAs(const Thrown& failure)
 }
 
 // Operands the compiler cannot see through from the call site.
-Extended Max() { return LDBL_MAX; }
+Extended Max()
+{
+    return LDBL_MAX;
+}
 
 }  // namespace
 
@@ -83,31 +86,51 @@ void ArithmeticTest::faults_data()
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<int>("fault");
 
-    auto row = [](const char* name, Operation operation, Fault fault) {
-        QTest::newRow(name) << operation << static_cast<int>(fault);
-    };
-    row("one divided by zero", [] { return Extended(1.0L) / Extended(0.0L); }, Fault::ZeroDivide);
-    row("negative divided by zero", [] { return Extended(-5.0L) / Extended(-0.0L); }, Fault::ZeroDivide);
-    row("zero divided by zero", [] { return Extended(0.0L) / Extended(0.0L); }, Fault::InvalidOp);
-    row("sum beyond the largest", [] { return Max() + Max(); }, Fault::Overflow);
-    row("difference beyond the largest", [] { return -Max() - Max(); }, Fault::Overflow);
-    row("product beyond the largest", [] { return Max() * Extended(2.0L); }, Fault::Overflow);
-    row("quotient beyond the largest", [] { return Max() / Extended(0.5L); }, Fault::Overflow);
-    row("common log of zero", [] { return CommonLog(0.0L); }, Fault::ZeroDivide);
-    row("common log of negative zero", [] { return CommonLog(-0.0L); }, Fault::ZeroDivide);
-    row("common log below zero", [] { return CommonLog(-1.0L); }, Fault::InvalidOp);
-    row("square root below zero", [] { return SquareRoot(-1.0L); }, Fault::InvalidOp);
-    row("whole power 4933", [] { return PowerOf(10.0L, 4933.0L); }, Fault::Overflow);
-    row("whole power -10000", [] { return PowerOf(10.0L, -10000.0L); }, Fault::Overflow);
-    row("whole power -4933", [] { return PowerOf(10.0L, -4933.0L); }, Fault::Overflow);
-    row("2^-16384 through 2^16384", [] { return PowerOf(2.0L, -16384.0L); }, Fault::Overflow);
-    row("power 4932.5", [] { return PowerOf(10.0L, 4932.5L); }, Fault::Overflow);
-    row("power 4932.1", [] { return PowerOf(10.0L, 4932.1L); }, Fault::Overflow);
-    row("whole power beyond 32 bits", [] { return PowerOf(10.0L, 1e30L); }, Fault::Overflow);
-    row("zero to a negative whole power", [] { return PowerOf(0.0L, -1.0L); }, Fault::ZeroDivide);
-    row("zero to a negative fraction", [] { return PowerOf(0.0L, -0.5L); }, Fault::ZeroDivide);
-    row("negative base, fraction", [] { return PowerOf(-2.0L, 0.5L); }, Fault::InvalidOp);
-    row("negative base, whole power beyond 32 bits", [] { return PowerOf(-2.0L, 3e9L); }, Fault::InvalidOp);
+    auto row = [](const char* name, Operation operation, Fault fault) { QTest::newRow(name) << operation << static_cast<int>(fault); };
+    row(
+        "one divided by zero", [] { return Extended(1.0L) / Extended(0.0L); }, Fault::ZeroDivide);
+    row(
+        "negative divided by zero", [] { return Extended(-5.0L) / Extended(-0.0L); }, Fault::ZeroDivide);
+    row(
+        "zero divided by zero", [] { return Extended(0.0L) / Extended(0.0L); }, Fault::InvalidOp);
+    row(
+        "sum beyond the largest", [] { return Max() + Max(); }, Fault::Overflow);
+    row(
+        "difference beyond the largest", [] { return -Max() - Max(); }, Fault::Overflow);
+    row(
+        "product beyond the largest", [] { return Max() * Extended(2.0L); }, Fault::Overflow);
+    row(
+        "quotient beyond the largest", [] { return Max() / Extended(0.5L); }, Fault::Overflow);
+    row(
+        "common log of zero", [] { return CommonLog(0.0L); }, Fault::ZeroDivide);
+    row(
+        "common log of negative zero", [] { return CommonLog(-0.0L); }, Fault::ZeroDivide);
+    row(
+        "common log below zero", [] { return CommonLog(-1.0L); }, Fault::InvalidOp);
+    row(
+        "square root below zero", [] { return SquareRoot(-1.0L); }, Fault::InvalidOp);
+    row(
+        "whole power 4933", [] { return PowerOf(10.0L, 4933.0L); }, Fault::Overflow);
+    row(
+        "whole power -10000", [] { return PowerOf(10.0L, -10000.0L); }, Fault::Overflow);
+    row(
+        "whole power -4933", [] { return PowerOf(10.0L, -4933.0L); }, Fault::Overflow);
+    row(
+        "2^-16384 through 2^16384", [] { return PowerOf(2.0L, -16384.0L); }, Fault::Overflow);
+    row(
+        "power 4932.5", [] { return PowerOf(10.0L, 4932.5L); }, Fault::Overflow);
+    row(
+        "power 4932.1", [] { return PowerOf(10.0L, 4932.1L); }, Fault::Overflow);
+    row(
+        "whole power beyond 32 bits", [] { return PowerOf(10.0L, 1e30L); }, Fault::Overflow);
+    row(
+        "zero to a negative whole power", [] { return PowerOf(0.0L, -1.0L); }, Fault::ZeroDivide);
+    row(
+        "zero to a negative fraction", [] { return PowerOf(0.0L, -0.5L); }, Fault::ZeroDivide);
+    row(
+        "negative base, fraction", [] { return PowerOf(-2.0L, 0.5L); }, Fault::InvalidOp);
+    row(
+        "negative base, whole power beyond 32 bits", [] { return PowerOf(-2.0L, 3e9L); }, Fault::InvalidOp);
 }
 
 void ArithmeticTest::faults()
@@ -115,8 +138,7 @@ void ArithmeticTest::faults()
     QFETCH(Operation, operation);
     QFETCH(int, fault);
 
-    const char* const messages[] = {"Floating point division by zero", "Invalid floating point operation",
-                                     "Floating point overflow"};
+    const char* const messages[] = {"Floating point division by zero", "Invalid floating point operation", "Floating point overflow"};
     const std::type_info* const types[] = {&typeid(EZeroDivide), &typeid(EInvalidOp), &typeid(EOverflow)};
 
     const Caught caught = Run(operation);
@@ -185,26 +207,46 @@ void ArithmeticTest::values_data()
     auto row = [](const char* name, Operation operation, long double expected, int ulps = 0) {
         QTest::newRow(name) << operation << expected << ulps;
     };
-    row("10^3 exactly", [] { return PowerOf(10.0L, 3.0L); }, 1000.0L);
-    row("10^0", [] { return PowerOf(10.0L, 0.0L); }, 1.0L);
-    row("0^0", [] { return PowerOf(0.0L, 0.0L); }, 1.0L);
-    row("negative base to the 0", [] { return PowerOf(-3.0L, 0.0L); }, 1.0L);
-    row("zero to a positive fraction", [] { return PowerOf(0.0L, 0.5L); }, 0.0L);
-    row("10^(30/10) exactly", [] { return PowerOf(10.0L, Extended(30.0L) / Extended(10.0L)); }, 1000.0L);
-    row("10^27 exactly", [] { return PowerOf(10.0L, 27.0L); }, 1e27L);
-    row("10^-2 by one division", [] { return PowerOf(10.0L, -2.0L); }, 0.01L);
-    row("negative base, odd power", [] { return PowerOf(-2.0L, 3.0L); }, -8.0L);
-    row("2^-16383 through 2^16383", [] { return PowerOf(2.0L, -16383.0L); }, LDBL_MIN / 2.0L);
-    row("10^0.5", [] { return PowerOf(10.0L, 0.5L); }, 3.16227766016837933200L, 64);
-    row("10^-3.5", [] { return PowerOf(10.0L, -3.5L); }, 3.16227766016837933200e-4L, 64);
-    row("10^4932", [] { return PowerOf(10.0L, 4932.0L); }, 1e4932L, 64);
-    row("10^-10000.5 vanishes", [] { return PowerOf(10.0L, -10000.5L); }, 0.0L);
-    row("common log of 1", [] { return CommonLog(1.0L); }, 0.0L);
-    row("common log of 1000", [] { return CommonLog(1000.0L); }, 3.0L, 1);
-    row("common log of 2", [] { return CommonLog(2.0L); }, 0.301029995663981195214L, 1);
-    row("square root of 16", [] { return SquareRoot(16.0L); }, 4.0L);
-    row("square root of 2", [] { return SquareRoot(2.0L); }, 1.41421356237309504880L);
-    row("square root of negative zero", [] { return SquareRoot(-0.0L); }, -0.0L);
+    row(
+        "10^3 exactly", [] { return PowerOf(10.0L, 3.0L); }, 1000.0L);
+    row(
+        "10^0", [] { return PowerOf(10.0L, 0.0L); }, 1.0L);
+    row(
+        "0^0", [] { return PowerOf(0.0L, 0.0L); }, 1.0L);
+    row(
+        "negative base to the 0", [] { return PowerOf(-3.0L, 0.0L); }, 1.0L);
+    row(
+        "zero to a positive fraction", [] { return PowerOf(0.0L, 0.5L); }, 0.0L);
+    row(
+        "10^(30/10) exactly", [] { return PowerOf(10.0L, Extended(30.0L) / Extended(10.0L)); }, 1000.0L);
+    row(
+        "10^27 exactly", [] { return PowerOf(10.0L, 27.0L); }, 1e27L);
+    row(
+        "10^-2 by one division", [] { return PowerOf(10.0L, -2.0L); }, 0.01L);
+    row(
+        "negative base, odd power", [] { return PowerOf(-2.0L, 3.0L); }, -8.0L);
+    row(
+        "2^-16383 through 2^16383", [] { return PowerOf(2.0L, -16383.0L); }, LDBL_MIN / 2.0L);
+    row(
+        "10^0.5", [] { return PowerOf(10.0L, 0.5L); }, 3.16227766016837933200L, 64);
+    row(
+        "10^-3.5", [] { return PowerOf(10.0L, -3.5L); }, 3.16227766016837933200e-4L, 64);
+    row(
+        "10^4932", [] { return PowerOf(10.0L, 4932.0L); }, 1e4932L, 64);
+    row(
+        "10^-10000.5 vanishes", [] { return PowerOf(10.0L, -10000.5L); }, 0.0L);
+    row(
+        "common log of 1", [] { return CommonLog(1.0L); }, 0.0L);
+    row(
+        "common log of 1000", [] { return CommonLog(1000.0L); }, 3.0L, 1);
+    row(
+        "common log of 2", [] { return CommonLog(2.0L); }, 0.301029995663981195214L, 1);
+    row(
+        "square root of 16", [] { return SquareRoot(16.0L); }, 4.0L);
+    row(
+        "square root of 2", [] { return SquareRoot(2.0L); }, 1.41421356237309504880L);
+    row(
+        "square root of negative zero", [] { return SquareRoot(-0.0L); }, -0.0L);
 }
 
 void ArithmeticTest::values()
@@ -256,8 +298,7 @@ void ArithmeticTest::faultEndsTheCalculationThere()
         q.faulting = q.before / zero;
         q.after = q.before + Extended(1.0L);
         reachedAfter = true;
-    } catch (const EZeroDivide&) {
-    }
+    } catch (const EZeroDivide&) {}
     QCOMPARE(q.before.Value(), 6.0L);
     QCOMPARE(q.faulting.Value(), -1.0L);
     QCOMPARE(q.after.Value(), -1.0L);
@@ -267,8 +308,7 @@ void ArithmeticTest::faultEndsTheCalculationThere()
     Extended result = 5.0L;
     try {
         result = (q.before + Extended(1.0L)) * CommonLog(zero) + Extended(1.0L);
-    } catch (const EZeroDivide&) {
-    }
+    } catch (const EZeroDivide&) {}
     QCOMPARE(result.Value(), 5.0L);
 }
 

@@ -98,8 +98,7 @@ void NumberFormatsTest::grouped_data()
         {"exponent width 0", 12345678901.5L, 0, "1,23456789E10", "1,23456789E10", "1.23456789E10"},
         {"no minimum width above 4", 12345678901.5L, 5, "1,23456789E10", "1,23456789E10", "1.23456789E10"},
         {"large exponent", 1.5e300L, 4, "1,5E0300", "1,5E0300", "1.5E0300"},
-        {"digits past the tenth are zeros", 1234567890.123L, 3, "1 234 567 890,000", "1234567890,000",
-         "1,234,567,890.000"},
+        {"digits past the tenth are zeros", 1234567890.123L, 3, "1 234 567 890,000", "1234567890,000", "1,234,567,890.000"},
         {"tenth digit rounds", 123456.78949L, 4, "123 456,7895", "123456,7895", "123,456.7895"},
         {"no decimals", 1234.5L, 0, "1 235", "1235", "1,235"},
         {"no decimals below one half", 0.4L, 0, "0", "0", "0"},
@@ -111,20 +110,19 @@ void NumberFormatsTest::grouped_data()
         {"smallest denormal", LDBL_TRUE_MIN, 4, "0,0000", "0,0000", "0.0000"},
         {"largest value", LDBL_MAX, 4, "1,189731495E4932", "1,189731495E4932", "1.189731495E4932"},
         // 18 digits 886493330549999999: the tenth digit stays 5.
-        {"exact digits at 10^3195", 0xd1259c8d202e29dcp10553L, 6, "8,864933305E3195", "8,864933305E3195",
-         "8.864933305E3195"},
+        {"exact digits at 10^3195", 0xd1259c8d202e29dcp10553L, 6, "8,864933305E3195", "8,864933305E3195", "8.864933305E3195"},
     };
     for (const Case& c : cases) {
-        QTest::addRow("%s, comma and space", c.name) << QByteArray(",") << QByteArray(" ") << c.value << c.decimals
-                                                     << QByteArray(c.commaSpace);
-        QTest::addRow("%s, no group mark", c.name) << QByteArray(",") << QByteArray() << c.value << c.decimals
-                                                   << QByteArray(c.commaNone);
-        QTest::addRow("%s, point and comma", c.name) << QByteArray(".") << QByteArray(",") << c.value << c.decimals
-                                                     << QByteArray(c.pointComma);
+        QTest::addRow("%s, comma and space", c.name)
+            << QByteArray(",") << QByteArray(" ") << c.value << c.decimals << QByteArray(c.commaSpace);
+        QTest::addRow("%s, no group mark", c.name) << QByteArray(",") << QByteArray() << c.value << c.decimals << QByteArray(c.commaNone);
+        QTest::addRow("%s, point and comma", c.name)
+            << QByteArray(".") << QByteArray(",") << c.value << c.decimals << QByteArray(c.pointComma);
     }
-    QTest::newRow("narrow no-break space groups") << QByteArray(",") << QByteArray(kNarrowNoBreakSpace)
-                                                  << 1234567.891L << 4
-                                                  << QByteArray("1\xE2\x80\xAF" "234\xE2\x80\xAF" "567,8910");
+    QTest::newRow("narrow no-break space groups") << QByteArray(",") << QByteArray(kNarrowNoBreakSpace) << 1234567.891L << 4
+                                                  << QByteArray("1\xE2\x80\xAF"
+                                                                "234\xE2\x80\xAF"
+                                                                "567,8910");
 }
 
 void NumberFormatsTest::grouped()
@@ -135,8 +133,7 @@ void NumberFormatsTest::grouped()
     QFETCH(int, decimals);
     QFETCH(QByteArray, expected);
 
-    const std::string text =
-        FormatGrouped(value, decimals, Separators(decimalMark.toStdString(), groupMark.toStdString()));
+    const std::string text = FormatGrouped(value, decimals, Separators(decimalMark.toStdString(), groupMark.toStdString()));
     QCOMPARE(QByteArray::fromStdString(text), expected);
 }
 
@@ -190,8 +187,7 @@ void NumberFormatsTest::general_data()
     for (const Case& c : cases)
         QTest::addRow("%s", c.name) << QByteArray(",") << QByteArray(" ") << c.value << QByteArray(c.comma);
     QTest::newRow("point pair fraction") << QByteArray(".") << QByteArray(",") << -1234.5L << QByteArray("-1234.5");
-    QTest::newRow("point pair scientific") << QByteArray(".") << QByteArray(",") << 0.00009999L
-                                           << QByteArray("9.999E-5");
+    QTest::newRow("point pair scientific") << QByteArray(".") << QByteArray(",") << 0.00009999L << QByteArray("9.999E-5");
     QTest::newRow("no group mark") << QByteArray(",") << QByteArray() << 123456.5L << QByteArray("123456,5");
 }
 
@@ -230,8 +226,7 @@ void NumberFormatsTest::eighteenDigits_data()
     QTest::newRow("small tie rounds up to even") << 0x3p-26L << 447034835815429688ULL << -7;
     QTest::newRow("half after 18 digits rounds down to even") << 123456789012345498.5L << 123456789012345498ULL << 18;
     QTest::newRow("half after 18 digits rounds up to even") << 123456789012345499.5L << 123456789012345500ULL << 18;
-    QTest::newRow("just above a half after 18 digits")
-        << std::nextafter(123456789012345498.5L, 1e30L) << 123456789012345499ULL << 18;
+    QTest::newRow("just above a half after 18 digits") << std::nextafter(123456789012345498.5L, 1e30L) << 123456789012345499ULL << 18;
     QTest::newRow("largest below 10^18 carries") << std::nextafter(1e18L, 0.0L) << 100000000000000000ULL << 19;
     QTest::newRow("nearest to 10^-9, below it, carries") << 1e-9L << 100000000000000000ULL << -8;
     QTest::newRow("below the nearest to 10^-9") << std::nextafter(1e-9L, 0.0L) << 100000000000000000ULL << -8;
@@ -261,9 +256,9 @@ void NumberFormatsTest::eighteenDigitsOfRandomValues()
     for (int n = 0; n < 3000; ++n) {
         // Denormals, the quantities' magnitudes (2^-30 to 2^60), and anything.
         const std::uint64_t significand = random() | (n % 8 == 0 ? 0 : 1ULL << 63);
-        const unsigned exponentField = n % 8 == 0   ? 0
+        const unsigned exponentField = n % 8 == 0  ? 0
                                        : n % 8 < 4 ? 16383 - 30 + static_cast<unsigned>(random() % 91)
-                                                    : 1 + static_cast<unsigned>(random() % 32766);
+                                                   : 1 + static_cast<unsigned>(random() % 32766);
         unsigned char bytes[10];
         std::memcpy(bytes, &significand, 8);
         bytes[8] = static_cast<unsigned char>(exponentField);
@@ -278,8 +273,7 @@ void NumberFormatsTest::eighteenDigitsOfRandomValues()
             const QuietFloatScope quiet;
             found = DecimalSignificand(value);
         }
-        const std::string what = ExactText(value) + " -> " + std::to_string(found.Significand) + "E" +
-                                 std::to_string(found.Exponent);
+        const std::string what = ExactText(value) + " -> " + std::to_string(found.Significand) + "E" + std::to_string(found.Exponent);
         QVERIFY2(AreEighteenDigits(value, found.Significand, found.Exponent), what.c_str());
         QVERIFY2(!AreEighteenDigits(value, found.Significand + 1, found.Exponent), what.c_str());
         QVERIFY2(!AreEighteenDigits(value, found.Significand - 1, found.Exponent), what.c_str());
@@ -368,14 +362,10 @@ void NumberFormatsTest::readBack_data()
 
     const TNumberSeparators separators = Separators(",", " ");
     QTest::newRow("grouped scientific") << QByteArray("1,23456789E0010") << 12345678900.0L;
-    QTest::newRow("grouped rounded value")
-        << QByteArray::fromStdString(FormatGrouped(314.5576L, 3, separators)) << 314.558L;
-    QTest::newRow("grouped exponent width 3")
-        << QByteArray::fromStdString(FormatGrouped(9999999999.5L, 3, separators)) << 1e10L;
-    QTest::newRow("general scientific")
-        << QByteArray::fromStdString(FormatGeneral(0.00009999L, separators)) << 0.00009999L;
-    QTest::newRow("general fifteen digits")
-        << QByteArray::fromStdString(FormatGeneral(2.0L / 3.0L, separators)) << 0.666666666666667L;
+    QTest::newRow("grouped rounded value") << QByteArray::fromStdString(FormatGrouped(314.5576L, 3, separators)) << 314.558L;
+    QTest::newRow("grouped exponent width 3") << QByteArray::fromStdString(FormatGrouped(9999999999.5L, 3, separators)) << 1e10L;
+    QTest::newRow("general scientific") << QByteArray::fromStdString(FormatGeneral(0.00009999L, separators)) << 0.00009999L;
+    QTest::newRow("general fifteen digits") << QByteArray::fromStdString(FormatGeneral(2.0L / 3.0L, separators)) << 0.666666666666667L;
     QTest::newRow("general large") << QByteArray::fromStdString(FormatGeneral(1.5e20L, separators)) << 1.5e20L;
 }
 

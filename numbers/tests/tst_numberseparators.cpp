@@ -40,8 +40,7 @@ namespace {
 QStringList ProbeSeparators(const QByteArray& lcAll, const QByteArray& lcNumeric, const QByteArray& lang)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const std::pair<const char*, const QByteArray*> variables[] = {
-        {"LC_ALL", &lcAll}, {"LC_NUMERIC", &lcNumeric}, {"LANG", &lang}};
+    const std::pair<const char*, const QByteArray*> variables[] = {{"LC_ALL", &lcAll}, {"LC_NUMERIC", &lcNumeric}, {"LANG", &lang}};
     for (const auto& [name, value] : variables) {
         environment.remove(QLatin1String(name));
         if (!value->isNull())
@@ -75,8 +74,8 @@ void NumberSeparatorsTest::initTestCase()
 {
     ResetArithmetic();
     for (const char* name : {"sk_SK.UTF-8", "de_DE.UTF-8", "en_US.UTF-8"})
-        QVERIFY2(LocaleInstalled(name), qPrintable(QStringLiteral("locale %1 missing: run scripts/install-deps.sh")
-                                                        .arg(QLatin1String(name))));
+        QVERIFY2(LocaleInstalled(name),
+                 qPrintable(QStringLiteral("locale %1 missing: run scripts/install-deps.sh").arg(QLatin1String(name))));
 }
 
 void NumberSeparatorsTest::init()
@@ -101,21 +100,16 @@ void NumberSeparatorsTest::fromEnvironment_data()
     const QByteArray unset;
     QTest::newRow("Slovak: comma, narrow no-break space")
         << QByteArray("sk_SK.UTF-8") << unset << unset << QByteArray(",") << QByteArray(kNarrowNoBreakSpace);
-    QTest::newRow("German: comma, point")
-        << QByteArray("de_DE.UTF-8") << unset << unset << QByteArray(",") << QByteArray(".");
-    QTest::newRow("US English: point, comma")
-        << QByteArray("en_US.UTF-8") << unset << unset << QByteArray(".") << QByteArray(",");
+    QTest::newRow("German: comma, point") << QByteArray("de_DE.UTF-8") << unset << unset << QByteArray(",") << QByteArray(".");
+    QTest::newRow("US English: point, comma") << QByteArray("en_US.UTF-8") << unset << unset << QByteArray(".") << QByteArray(",");
     QTest::newRow("C: point, no group mark") << QByteArray("C") << unset << unset << QByteArray(".") << QByteArray("");
-    QTest::newRow("POSIX: point, no group mark")
-        << QByteArray("POSIX") << unset << unset << QByteArray(".") << QByteArray("");
+    QTest::newRow("POSIX: point, no group mark") << QByteArray("POSIX") << unset << unset << QByteArray(".") << QByteArray("");
     QTest::newRow("nothing set: as C") << unset << unset << unset << QByteArray(".") << QByteArray("");
-    QTest::newRow("unknown locale: defaults")
-        << QByteArray("xx_YY.UTF-8") << unset << unset << QByteArray(".") << QByteArray(",");
-    QTest::newRow("LC_NUMERIC before LANG")
-        << unset << QByteArray("de_DE.UTF-8") << QByteArray("en_US.UTF-8") << QByteArray(",") << QByteArray(".");
-    QTest::newRow("LC_ALL before LC_NUMERIC")
-        << QByteArray("sk_SK.UTF-8") << QByteArray("en_US.UTF-8") << unset << QByteArray(",")
-        << QByteArray(kNarrowNoBreakSpace);
+    QTest::newRow("unknown locale: defaults") << QByteArray("xx_YY.UTF-8") << unset << unset << QByteArray(".") << QByteArray(",");
+    QTest::newRow("LC_NUMERIC before LANG") << unset << QByteArray("de_DE.UTF-8") << QByteArray("en_US.UTF-8") << QByteArray(",")
+                                            << QByteArray(".");
+    QTest::newRow("LC_ALL before LC_NUMERIC") << QByteArray("sk_SK.UTF-8") << QByteArray("en_US.UTF-8") << unset << QByteArray(",")
+                                              << QByteArray(kNarrowNoBreakSpace);
     QTest::newRow("LANG alone") << unset << unset << QByteArray("de_DE.UTF-8") << QByteArray(",") << QByteArray(".");
     QTest::newRow("empty LC_NUMERIC falls to LANG")
         << unset << QByteArray("") << QByteArray("de_DE.UTF-8") << QByteArray(",") << QByteArray(".");
@@ -165,7 +159,8 @@ void NumberSeparatorsTest::conversionsIgnoreTheProcessLocale()
     NumberSeparators() = Separators(",", kNarrowNoBreakSpace);
     QCOMPARE(ParseNumber("2,5").Value(), 2.5L);
     QVERIFY_THROWS_EXCEPTION(EConvertError, ParseNumber("2.5"));
-    QCOMPARE(FormatGrouped(1234.5L, 3), std::string("1\xE2\x80\xAF" "234,500"));
+    QCOMPARE(FormatGrouped(1234.5L, 3), std::string("1\xE2\x80\xAF"
+                                                    "234,500"));
 }
 
 void NumberSeparatorsTest::setting_data()
@@ -180,13 +175,10 @@ void NumberSeparatorsTest::setting_data()
     QTest::newRow("one character of three bytes")
         << QByteArray(kNarrowNoBreakSpace) << QByteArray("UTF-8") << true << QByteArray(kNarrowNoBreakSpace);
     QTest::newRow("two characters") << QByteArray("''") << QByteArray("UTF-8") << false << QByteArray();
-    QTest::newRow("two multibyte characters")
-        << QByteArray("\xC2\xA0\xC2\xA0") << QByteArray("UTF-8") << false << QByteArray();
+    QTest::newRow("two multibyte characters") << QByteArray("\xC2\xA0\xC2\xA0") << QByteArray("UTF-8") << false << QByteArray();
     QTest::newRow("malformed UTF-8") << QByteArray("\xE2\x80") << QByteArray("UTF-8") << false << QByteArray();
-    QTest::newRow("Latin-1 no-break space converted")
-        << QByteArray("\xA0") << QByteArray("ISO-8859-1") << true << QByteArray("\xC2\xA0");
-    QTest::newRow("ASCII in a one-byte codeset")
-        << QByteArray(".") << QByteArray("ANSI_X3.4-1968") << true << QByteArray(".");
+    QTest::newRow("Latin-1 no-break space converted") << QByteArray("\xA0") << QByteArray("ISO-8859-1") << true << QByteArray("\xC2\xA0");
+    QTest::newRow("ASCII in a one-byte codeset") << QByteArray(".") << QByteArray("ANSI_X3.4-1968") << true << QByteArray(".");
     QTest::newRow("unknown codeset") << QByteArray("\xA0") << QByteArray("NO-SUCH-CODESET") << false << QByteArray();
 }
 

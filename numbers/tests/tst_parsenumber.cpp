@@ -38,8 +38,7 @@ void ParseNumberTest::parse_data()
     QTest::addColumn<long double>("expected");
 
     // The compiler's own conversion of a literal is the nearest value.
-    auto row = [](const char* name, const char* decimal, const char* group, const std::string& text,
-                  long double expected) {
+    auto row = [](const char* name, const char* decimal, const char* group, const std::string& text, long double expected) {
         QTest::newRow(name) << QByteArray(decimal) << QByteArray(group) << QByteArray::fromStdString(text) << expected;
     };
     row("whole number", ",", " ", "2400", 2400.0L);
@@ -83,8 +82,7 @@ void ParseNumberTest::parse_data()
     row("tie of 20 digits rounds down to even", ",", " ", "18446744073709551617", 18446744073709551616.0L);
     row("tie of 20 digits rounds up to even", ",", " ", "18446744073709551619", 18446744073709551620.0L);
     row("tie of a long text", ",", " ", "18446744073709551617," + std::string(30, '0'), 18446744073709551616.0L);
-    row("just above a tie of a long text", ",", " ", "18446744073709551617," + std::string(30, '0') + "1",
-        18446744073709551618.0L);
+    row("just above a tie of a long text", ",", " ", "18446744073709551617," + std::string(30, '0') + "1", 18446744073709551618.0L);
     row("tie of one scaling rounds down to even", ",", " ", "3689348814741910325E1", 36893488147419103248.0L);
     row("tie of one scaling rounds up to even", ",", " ", "3689348814741910327E1", 36893488147419103272.0L);
     row("one tenth rounds once", ",", " ", "0,1", 0.1L);
@@ -95,7 +93,10 @@ void ParseNumberTest::parse_data()
     row("point pair", ".", ",", "2.5", 2.5L);
     row("point pair exponent", ".", ",", "-1.5e-2", -0.015L);
     row("empty group mark", ",", "", "1000,5", 1000.5L);
-    row("two-byte decimal mark", "\xD9\xAB", " ", "2\xD9\xAB" "5", 2.5L);
+    row("two-byte decimal mark", "\xD9\xAB", " ",
+        "2\xD9\xAB"
+        "5",
+        2.5L);
 }
 
 void ParseNumberTest::parse()
@@ -105,8 +106,7 @@ void ParseNumberTest::parse()
     QFETCH(QByteArray, text);
     QFETCH(long double, expected);
 
-    const long double value =
-        ParseNumber(text.toStdString(), Separators(decimalMark.toStdString(), groupMark.toStdString())).Value();
+    const long double value = ParseNumber(text.toStdString(), Separators(decimalMark.toStdString(), groupMark.toStdString())).Value();
     QCOMPARE(value, expected);
     QCOMPARE(std::signbit(value), std::signbit(expected));
 }
@@ -241,8 +241,8 @@ void ParseNumberTest::nearestOfRandomTexts()
 
         const bool negative = below(2) == 1;
         std::string text = negative ? "-" : "";
-        text += markAt < 0 ? digits : digits.substr(0, static_cast<std::size_t>(markAt)) + "," +
-                                          digits.substr(static_cast<std::size_t>(markAt));
+        text += markAt < 0 ? digits
+                           : digits.substr(0, static_cast<std::size_t>(markAt)) + "," + digits.substr(static_cast<std::size_t>(markAt));
         text += "E" + std::to_string(exponent);
         const ExactNumber exact = Decimal(digits, exponent - afterMark);
 
@@ -284,7 +284,9 @@ void ParseNumberTest::refusal_data()
     row("spaces only", ",", " ", "   ");
     row("sign only", ",", " ", "-");
     row("tab before", ",", " ", "\t5");
-    row("no-break space before", ",", " ", "\xC2\xA0" "5");
+    row("no-break space before", ",", " ",
+        "\xC2\xA0"
+        "5");
     row("blank after the sign", ",", " ", "- 5");
     row("two signs", ",", " ", "+-5");
     row("two decimal marks", ",", " ", "1,2,3");
@@ -301,7 +303,9 @@ void ParseNumberTest::refusal_data()
     row("comma with point pair", ".", ",", "2,5");
     row("group mark of point pair", ".", ",", "1,000");
     row("blank with empty group mark", ",", "", "1 000");
-    row("first byte of a two-byte mark", "\xD9\xAB", " ", "2\xD9" "5");
+    row("first byte of a two-byte mark", "\xD9\xAB", " ",
+        "2\xD9"
+        "5");
     row("digits too many for the range", ",", " ", std::string(5000, '9'));
 }
 

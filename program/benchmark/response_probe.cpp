@@ -62,7 +62,8 @@ protected:
             const Waiting what = waiting_;
             waiting_ = wtNothing;
             // Queued: runs once this painting has been finished and flushed.
-            QMetaObject::invokeMethod(this, [this, what, widget] { Painted(what, widget); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, what, widget] { Painted(what, widget); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -92,8 +93,10 @@ private:
         const QPointF global = ok_->mapToGlobal(centre);
         waiting_ = what;
         started_ = Clock::now();
-        QCoreApplication::postEvent(ok_, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(ok_, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            ok_, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            ok_, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     }
 
     void Painted(Waiting what, QWidget* widget)

@@ -55,8 +55,9 @@ public:
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, window, AtomOf(name), 0, 4096, False, type, &actualType, &format, &count, &after,
-                               &data) == Success && data) {
+        if (XGetWindowProperty(display_, window, AtomOf(name), 0, 4096, False, type, &actualType, &format, &count, &after, &data) ==
+                Success &&
+            data) {
             if (format == 32) {
                 const auto* items = reinterpret_cast<const unsigned long*>(data);
                 values = QList<unsigned long>(items, items + count);
@@ -86,10 +87,7 @@ public:
         return clients;
     }
 
-    bool HasState(Window window, const char* state) const
-    {
-        return Cardinals(window, "_NET_WM_STATE", XA_ATOM).contains(AtomOf(state));
-    }
+    bool HasState(Window window, const char* state) const { return Cardinals(window, "_NET_WM_STATE", XA_ATOM).contains(AtomOf(state)); }
 
     // A taskbar lists every managed window that does not ask to be left out.
     QList<Window> TaskbarEntries() const
@@ -127,8 +125,7 @@ public:
         XWindowAttributes attributes;
         int x = 0, y = 0;
         Window child = 0;
-        if (!XGetWindowAttributes(display_, window, &attributes)
-            || !XTranslateCoordinates(display_, window, Root(), 0, 0, &x, &y, &child))
+        if (!XGetWindowAttributes(display_, window, &attributes) || !XTranslateCoordinates(display_, window, Root(), 0, 0, &x, &y, &child))
             return {};
         return QRect(x, y, attributes.width, attributes.height);
     }
@@ -149,8 +146,8 @@ public:
     bool FillsWorkArea(Window window) const
     {
         const QRect client = ClientRect(window), area = WorkArea();
-        return FrameRect(window).contains(area) && client.left() == area.left() && client.right() == area.right()
-            && client.bottom() == area.bottom() && client.top() > area.top();
+        return FrameRect(window).contains(area) && client.left() == area.left() && client.right() == area.right() &&
+               client.bottom() == area.bottom() && client.top() > area.top();
     }
 
     QRect WorkArea() const
@@ -163,8 +160,8 @@ public:
     // or does not say.
     bool MayOffer(Window window, const char* action) const
     {
-        return !HasProperty(window, "_NET_WM_ALLOWED_ACTIONS")
-            || Cardinals(window, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM).contains(AtomOf(action));
+        return !HasProperty(window, "_NET_WM_ALLOWED_ACTIONS") ||
+               Cardinals(window, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM).contains(AtomOf(action));
     }
 
     QSize ScreenSize() const { return QSize(DisplayWidth(display_, 0), DisplayHeight(display_, 0)); }
@@ -300,10 +297,7 @@ private slots:
         QVERIFY(!desktop.CarriesProgramIcon(IdOf(Info), IdOf(Form1)));
     }
 
-    void boxesAreCentredWithOkBelowTheText_data()
-    {
-        boxesStayOffTheTaskbarAndCarryNoIcon_data();
-    }
+    void boxesAreCentredWithOkBelowTheText_data() { boxesStayOffTheTaskbarAndCarryNoIcon_data(); }
 
     void boxesAreCentredWithOkBelowTheText()
     {
@@ -314,8 +308,8 @@ private slots:
             const QSize screen = desktop.ScreenSize();
             const auto centred = [&] {
                 frame = desktop.FrameRect(IdOf(box));
-                return frame.isValid() && std::abs(frame.center().x() - screen.width() / 2) <= 1
-                    && std::abs(frame.center().y() - screen.height() / 2) <= 1;
+                return frame.isValid() && std::abs(frame.center().x() - screen.width() / 2) <= 1 &&
+                       std::abs(frame.center().y() - screen.height() / 2) <= 1;
             };
             (void)QTest::qWaitFor(centred, 5000);
             const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -409,10 +403,7 @@ private:
     // The way a user does it, by a click on the taskbar entry. A window
     // manager that gives the focus to windows as it maps them may still be
     // busy with the last of them, so the click is repeated until it holds.
-    void ActivateMainWindow()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT((desktop.Activate(IdOf(Form1)), QTest::qWaitForWindowActive(Form1, 500)), 20000);
-    }
+    void ActivateMainWindow() { QTRY_VERIFY_WITH_TIMEOUT((desktop.Activate(IdOf(Form1)), QTest::qWaitForWindowActive(Form1, 500)), 20000); }
 
     TDesktop desktop;
 };

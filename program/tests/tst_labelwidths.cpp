@@ -56,16 +56,26 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("designWidth");
 
-        QTest::newRow("Fresnel window: line of 60 underscores") << "Form5" << "Label8" << 421;
-        QTest::newRow("Fresnel window: Maximálny polomer 1. Fresnelovej zóny (bnmax) =") << "Form5" << "Label10" << 280;
-        QTest::newRow("Fresnel window: l1 = in Arial") << "Form5" << "Label1" << 23;
-        QTest::newRow("unit conversion: Vysielací výkon =") << "Form4" << "Label11" << 122;
-        QTest::newRow("unit conversion: line of 44 underscores") << "Form4" << "Label15" << 264;
-        QTest::newRow("unit conversion: Watt / dBW / dBm") << "Form4" << "Label2" << 126;
-        QTest::newRow("unit conversion: P = with its trailing blank") << "Form4" << "Label3" << 27;
-        QTest::newRow("main window: Effective Isotropic Radiated Power :") << "Form1" << "Label28" << 170;
-        QTest::newRow("main window: Max EIRP = 20dBm") << "Form1" << "Label24" << 110;
-        QTest::newRow("main window: m, one letter") << "Form1" << "Label11" << 10;
+        QTest::newRow("Fresnel window: line of 60 underscores") << "Form5"
+                                                                << "Label8" << 421;
+        QTest::newRow("Fresnel window: Maximálny polomer 1. Fresnelovej zóny (bnmax) =") << "Form5"
+                                                                                         << "Label10" << 280;
+        QTest::newRow("Fresnel window: l1 = in Arial") << "Form5"
+                                                       << "Label1" << 23;
+        QTest::newRow("unit conversion: Vysielací výkon =") << "Form4"
+                                                            << "Label11" << 122;
+        QTest::newRow("unit conversion: line of 44 underscores") << "Form4"
+                                                                 << "Label15" << 264;
+        QTest::newRow("unit conversion: Watt / dBW / dBm") << "Form4"
+                                                           << "Label2" << 126;
+        QTest::newRow("unit conversion: P = with its trailing blank") << "Form4"
+                                                                      << "Label3" << 27;
+        QTest::newRow("main window: Effective Isotropic Radiated Power :") << "Form1"
+                                                                           << "Label28" << 170;
+        QTest::newRow("main window: Max EIRP = 20dBm") << "Form1"
+                                                       << "Label24" << 110;
+        QTest::newRow("main window: m, one letter") << "Form1"
+                                                    << "Label11" << 10;
     }
 
     void textReachesItsDesignWidth()
@@ -79,8 +89,7 @@ private slots:
         QVERIFY(control);
         const int wanted = form->Scaled(designWidth);
         const int extent = TextExtent(control);
-        QVERIFY2(std::abs(extent - wanted) <= Tolerance,
-                 qPrintable(QString("text %1 px wide, laid out %2 px").arg(extent).arg(wanted)));
+        QVERIFY2(std::abs(extent - wanted) <= Tolerance, qPrintable(QString("text %1 px wide, laid out %2 px").arg(extent).arg(wanted)));
         QVERIFY2(control->width() >= extent, "the label clips its own text");
     }
 
@@ -92,12 +101,21 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("gap");
 
-        QTest::newRow("unit conversion: Vysielací výkon =") << "Form4" << "Label11" << "Edit4" << 152 - (24 + 122);
-        QTest::newRow("unit conversion: Zisk antény =") << "Form4" << "Label13" << "Edit5" << 152 - (56 + 96);
-        QTest::newRow("Fresnel window: Číslo poradia FZ =") << "Form5" << "Label7" << "Edit4" << 328 - (216 + 105);
-        QTest::newRow("Fresnel window: Polomer n-tej Fresnelovej zóny (bn) =") << "Form5" << "Label9" << "Edit6"
-                                                                                << 328 - (104 + 211);
-        QTest::newRow("main window: EIRP =") << "Form1" << "Label25" << "Edit10" << 53 - (8 + 41);
+        QTest::newRow("unit conversion: Vysielací výkon =") << "Form4"
+                                                            << "Label11"
+                                                            << "Edit4" << 152 - (24 + 122);
+        QTest::newRow("unit conversion: Zisk antény =") << "Form4"
+                                                        << "Label13"
+                                                        << "Edit5" << 152 - (56 + 96);
+        QTest::newRow("Fresnel window: Číslo poradia FZ =") << "Form5"
+                                                            << "Label7"
+                                                            << "Edit4" << 328 - (216 + 105);
+        QTest::newRow("Fresnel window: Polomer n-tej Fresnelovej zóny (bn) =") << "Form5"
+                                                                               << "Label9"
+                                                                               << "Edit6" << 328 - (104 + 211);
+        QTest::newRow("main window: EIRP =") << "Form1"
+                                             << "Label25"
+                                             << "Edit10" << 53 - (8 + 41);
     }
 
     void textEndsBeforeItsField()

@@ -2,9 +2,9 @@
 // them, and the end of the program when the main window closes.
 
 #include "app/Application.h"
-#include "program/Startup.h"
 #include "app/Form.h"
 #include "app/Pictures.h"
+#include "program/Startup.h"
 
 #include "Unit1/Form1.h"
 #include "Unit2/Pomoc.h"
@@ -66,7 +66,8 @@ private slots:
         QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(Form1->isVisible());
         QVERIFY(Form1->IsMainWindow());
-        for (TForm* form : {static_cast<TForm*>(Pomoc), static_cast<TForm*>(Info), static_cast<TForm*>(Form4), static_cast<TForm*>(Form5)}) {
+        for (TForm* form :
+             {static_cast<TForm*>(Pomoc), static_cast<TForm*>(Info), static_cast<TForm*>(Form4), static_cast<TForm*>(Form5)}) {
             QVERIFY2(form->isHidden(), qPrintable(form->objectName()));
             QVERIFY(!form->IsMainWindow());
         }
@@ -78,11 +79,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<bool>("dialog");
-        QTest::newRow("main window") << "Form1" << "Spojomer" << QSize(618, 305) << false;
-        QTest::newRow("help") << "Pomoc" << "Pomoc" << QSize(470, 440) << false;
-        QTest::newRow("about") << "Info" << "O programe" << QSize(273, 191) << true;
-        QTest::newRow("unit conversion") << "Form4" << "Prevod jednotiek" << QSize(594, 298) << false;
-        QTest::newRow("Fresnel zone") << "Form5" << "Výpočet Fresnelovej zóny" << QSize(466, 441) << false;
+        QTest::newRow("main window") << "Form1"
+                                     << "Spojomer" << QSize(618, 305) << false;
+        QTest::newRow("help") << "Pomoc"
+                              << "Pomoc" << QSize(470, 440) << false;
+        QTest::newRow("about") << "Info"
+                               << "O programe" << QSize(273, 191) << true;
+        QTest::newRow("unit conversion") << "Form4"
+                                         << "Prevod jednotiek" << QSize(594, 298) << false;
+        QTest::newRow("Fresnel zone") << "Form5"
+                                      << "Výpočet Fresnelovej zóny" << QSize(466, 441) << false;
     }
 
     void windowsHaveTheirCaptionsAndSizes()
@@ -122,10 +128,14 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
-        QTest::newRow("unit conversion") << "Prevodjednotiek1" << "Form4";
-        QTest::newRow("Fresnel zone") << "VpoetFZ1" << "Form5";
-        QTest::newRow("help") << "Pomoc1" << "Pomoc";
-        QTest::newRow("about") << "Oprogame1" << "Info";
+        QTest::newRow("unit conversion") << "Prevodjednotiek1"
+                                         << "Form4";
+        QTest::newRow("Fresnel zone") << "VpoetFZ1"
+                                      << "Form5";
+        QTest::newRow("help") << "Pomoc1"
+                              << "Pomoc";
+        QTest::newRow("about") << "Oprogame1"
+                               << "Info";
     }
 
     void menuCommandsShowRaiseAndNeverResetAWindow()

@@ -49,8 +49,8 @@ Window FindViewable(Display* display, const std::string& title)
         return 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
-            && TitleOf(display, children[i]) == title)
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            TitleOf(display, children[i]) == title)
             found = children[i];
     }
     if (children)

@@ -3,10 +3,10 @@
 // the whole tree of every window is walked and its properties checked, so
 // that a control added later without a name fails here too.
 
-#include "program/Startup.h"
 #include "app/Application.h"
 #include "app/Edit.h"
 #include "app/Form.h"
+#include "program/Startup.h"
 
 #include "Unit1/Form1.h"
 #include "Unit2/Pomoc.h"
@@ -15,14 +15,14 @@
 #include "Unit5/Form5.h"
 
 #include <QAccessible>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <functional>
 
@@ -57,8 +57,8 @@ QString Describe(QAccessibleInterface* node)
 
 bool IsButton(QAccessibleInterface* node)
 {
-    return node->role() == QAccessible::PushButton || node->role() == QAccessible::RadioButton
-        || node->role() == QAccessible::CheckBox || node->role() == QAccessible::ButtonMenu;
+    return node->role() == QAccessible::PushButton || node->role() == QAccessible::RadioButton || node->role() == QAccessible::CheckBox ||
+           node->role() == QAccessible::ButtonMenu;
 }
 
 // The accessibility events of one object, caught at the point where the

@@ -7,8 +7,8 @@
 // box has shown a conversion failure's own message, and a secondary window
 // shown again holds the texts it had when it was closed.
 
-#include "program/Startup.h"
 #include "app/Form.h"
+#include "program/Startup.h"
 
 #include "Unit1/Form1.h"
 #include "Unit2/Pomoc.h"
@@ -126,8 +126,7 @@ private:
         ++reshowsCompared;
         const QStringList now = EditTexts(form);
         if (now != hidden->second)
-            problems << form->objectName() + " shown again with " + now.join("|") + " instead of " +
-                            hidden->second.join("|");
+            problems << form->objectName() + " shown again with " + now.join("|") + " instead of " + hidden->second.join("|");
     }
 
     std::map<TForm*, QStringList> textsAtHide_;
@@ -147,7 +146,7 @@ void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
 // The pieces random texts are typed from: digits, both separators, signs,
 // exponent letters, blanks, Slovak letters and a few whole numbers.
 const QStringList kPieces = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", ".", "-", "+", "E", "e", " ",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", ".",    "-",   "+",    "E", "e",      " ",
     "š", "č", "ť", "ž", "ý", "á", "í", "é", "ô", "ľ", "ň", "2400", "-57", "1000", "0", "1E4932", "1E-4940",
 };
 
@@ -162,19 +161,13 @@ public:
         switch (Below(9)) {
         case 0:
         case 1:
-        case 2:
-            return TypeIntoField(form);
+        case 2: return TypeIntoField(form);
         case 3:
-        case 4:
-            return ClickButton(form);
-        case 5:
-            return PressKey(form, Qt::Key_Return, "Enter");
-        case 6:
-            return PressKey(form, Qt::Key_Tab, "Tab");
-        case 7:
-            return RunMenuCommand();
-        default:
-            return CloseSecondaryWindow();
+        case 4: return ClickButton(form);
+        case 5: return PressKey(form, Qt::Key_Return, "Enter");
+        case 6: return PressKey(form, Qt::Key_Tab, "Tab");
+        case 7: return RunMenuCommand();
+        default: return CloseSecondaryWindow();
         }
     }
 
@@ -312,8 +305,7 @@ private slots:
             summary << QString("%1 %2").arg(count).arg(kind);
         qInfo("%d events of seed %u in %lld ms: %s; %d information and %d error boxes answered; "
               "%d reshown windows compared",
-              done, seed, clock.elapsed(), qPrintable(summary.join(", ")), watch.infoBoxes, watch.errorBoxes,
-              watch.reshowsCompared);
+              done, seed, clock.elapsed(), qPrintable(summary.join(", ")), watch.infoBoxes, watch.errorBoxes, watch.reshowsCompared);
         // The run reached the paths it is meant to shake.
         QVERIFY(watch.infoBoxes > 0);
         QVERIFY(watch.reshowsCompared > 0);
