@@ -35,6 +35,9 @@
 namespace {
 
 // The X server as a window manager's client sees it.
+// A window manager under load can take seconds to drop a withdrawn window from its client list.
+constexpr int WindowManagerTimeout = 20000;
+
 class TDesktop {
 public:
     TDesktop() : display_(XOpenDisplay(nullptr)) {}
@@ -252,14 +255,14 @@ private slots:
     void onlyTheMainWindowIsOnTheTaskbar()
     {
         QCOMPARE(desktop.ClientList().size(), 5);
-        QTRY_COMPARE(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}), WindowManagerTimeout);
 
         // Closed and shown again, a window stays off the taskbar.
         Form4->CloseWindow();
         QTRY_VERIFY(!desktop.ClientList().contains(IdOf(Form4)));
         Form4->ShowWindow();
         QTRY_VERIFY(desktop.ClientList().contains(IdOf(Form4)));
-        QTRY_COMPARE(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}), WindowManagerTimeout);
     }
 
     void boxesStayOffTheTaskbarAndCarryNoIcon_data()
@@ -342,7 +345,7 @@ private slots:
         QTRY_VERIFY(!desktop.IsMapped(IdOf(Form1)));
         for (TForm* form : SecondaryWindows())
             QTRY_VERIFY2(!desktop.IsMapped(IdOf(form)), qPrintable(form->objectName()));
-        QTRY_COMPARE(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}), WindowManagerTimeout);
 
         desktop.Activate(IdOf(Form1));
         QTRY_VERIFY(desktop.IsMapped(IdOf(Form1)));
@@ -350,7 +353,7 @@ private slots:
             QTRY_VERIFY2(desktop.IsMapped(IdOf(form)), qPrintable(form->objectName()));
             QTRY_COMPARE(desktop.FrameRect(IdOf(form)), places.value(form));
         }
-        QTRY_COMPARE(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}), WindowManagerTimeout);
     }
 
     void maximisingFillsTheWorkAreaAndRestoringGivesTheDesignBack_data()
