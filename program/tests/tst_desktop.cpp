@@ -34,10 +34,10 @@
 
 namespace {
 
-// The X server as a window manager's client sees it.
 // A window manager under load can take seconds to drop a withdrawn window from its client list.
 constexpr int WindowManagerTimeout = 20000;
 
+// The X server as a window manager's client sees it.
 class TDesktop {
 public:
     TDesktop() : display_(XOpenDisplay(nullptr)) {}
