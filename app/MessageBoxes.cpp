@@ -16,18 +16,6 @@
 
 #include <algorithm>
 
-std::string WithFullStop(const std::string& message)
-{
-    const QString text = QString::fromStdString(message);
-    if (text.isEmpty())
-        return message;
-    // The code of the last character, not of its last byte or half of a surrogate pair.
-    const QList<uint> codes = text.right(2).toUcs4();
-    if (codes.back() > u'.')
-        return message + ".";
-    return message;
-}
-
 namespace {
 
 // Keeps a box centred on the screen by its outer size, frame and title bar

@@ -15,7 +15,3 @@ void ShowInfoMessage(const std::string& text);
 // full-stop rule, a stop icon and one OK button; modal for the whole
 // application; afterwards the window that was active is activated again.
 void ShowErrorBox(const Exception& failure);
-
-// The full-stop rule: a message whose last character has a code above that of
-// "." (46) gets a "." appended; an empty message stays empty.
-std::string WithFullStop(const std::string& message);

@@ -56,7 +56,7 @@ LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode)
     try {
         SolveLink(state, mode, fields);
     } catch (const Exception& failure) {
-        solution.Messages.push_back(ErrorBoxText(failure.Message()));
+        solution.Messages.push_back(WithFullStop(failure.Message()));
     }
     if (!fields.Written)
         return solution;
@@ -75,13 +75,4 @@ LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode)
     solution.PropagationLoss = {fields.Texts[5], state.TS.Value()};
     solution.FirstZoneRadius = {fields.Texts[11], state.b1max.Value()};
     return solution;
-}
-
-std::string ErrorBoxText(const std::string& message)
-{
-    // In UTF-8 the last byte of a character of more than one byte is above
-    // 0x7F, so the last byte decides as the last character's code would.
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        return message + ".";
-    return message;
 }

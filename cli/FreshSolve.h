@@ -38,7 +38,3 @@ struct LinkSolution {
 // initial texts with the given ones put in, the sought field emptied by its
 // radio button, a fresh link state, one press of OK.
 LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode);
-
-// The error box's text of a failure message: a message whose last
-// character has a code above that of "." gets a full stop.
-std::string ErrorBoxText(const std::string& message);

@@ -52,5 +52,9 @@ public:
     EUnderflow();
 };
 
+// The error box's full-stop rule: a message whose last character has a code
+// above that of "." (46) gets a "." appended; an empty message stays empty.
+std::string WithFullStop(const std::string& message);
+
 // Raises a plain Exception with the given message; never returns.
 [[noreturn]] void RaiseDomainError(const std::string& text);
