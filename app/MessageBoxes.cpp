@@ -21,7 +21,9 @@ namespace {
 // Keeps a box centred on the screen by its outer size, frame and title bar
 // included. Just before the box is mapped its frame is taken to be that of
 // the program's window activated last; once the window manager has framed the
-// box, it is centred once more if its own frame turned out different.
+// box, it is centred again whenever its frame or size turns out different
+// from what it was centred for. A user moving the box changes neither, so the
+// box stays where the user puts it.
 class TCentredOnScreen : public QObject {
 public:
     explicit TCentredOnScreen(QWidget* box) : QObject(box), box_(box)
@@ -29,6 +31,8 @@ public:
         box->winId();
         box->windowHandle()->installEventFilter(this);
         box->installEventFilter(this);
+        // The frame may be known only after the box's last move and activation.
+        WhenFrameChanges(box, [this] { CentreByFrame(); });
     }
 
 protected:
@@ -37,37 +41,57 @@ protected:
         if (watched == box_->windowHandle() && event->type() == QEvent::Show) {
             // After the box's own show handling has fixed its size, before it is mapped.
             const TForm* form = LastActiveForm();
-            Centre(form ? form->frameGeometry().size() - form->size() : QSize(0, 0));
-        } else if (watched == box_ && !framed_ && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) &&
-                   box_->frameGeometry().size() != box_->size()) {
-            framed_ = true;
-            Centre(box_->frameGeometry().size() - box_->size());
+            Centre(form ? form->frameGeometry().size() - form->size() : QSize(0, 0), false);
+        } else if (watched == box_ &&
+                   (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowActivate)) {
+            CentreByFrame();
         }
         return false;
     }
 
 private:
-    void Centre(QSize frame)
+    // The window's own frame margins: the widget's frame geometry is taken
+    // only at moves, and may lag behind the window manager's last word.
+    void CentreByFrame()
+    {
+        const QMargins margins = box_->windowHandle()->frameMargins();
+        const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+        // While the window manager reparents the box, Qt may briefly report
+        // a frame smaller than the box: no frame to centre by yet.
+        const bool framed = std::min({margins.left(), margins.right(), margins.top(), margins.bottom()}) >= 0 && !frame.isNull();
+        if (framed && (frame != centredFrame_ || box_->size() != centredSize_))
+            Centre(frame, true);
+    }
+
+    void Centre(QSize frame, bool framed)
     {
         const TForm* form = LastActiveForm();
         const QScreen* screen = form && form->screen() ? form->screen() : QGuiApplication::primaryScreen();
         if (!screen)
             return;
+        if (framed) {
+            centredFrame_ = frame;
+            centredSize_ = box_->size();
+        }
         const QRect area = screen->geometry();
         const QSize outer = box_->size() + frame;
         const QPoint place(area.x() + std::max(0, (area.width() - outer.width()) / 2),
                            area.y() + std::max(0, (area.height() - outer.height()) / 2));
-        if (!framed_) {
+        if (!framed) {
             box_->move(place);
-        } else if (box_->frameGeometry().topLeft() != place) {
+        } else {
             // Placed by the window itself, not its frame: some window managers
             // take a framed window's requested position as that of its frame, others not.
-            box_->setGeometry(QRect(place + (box_->geometry().topLeft() - box_->frameGeometry().topLeft()), box_->size()));
+            const QMargins margins = box_->windowHandle()->frameMargins();
+            const QPoint client = place + QPoint(margins.left(), margins.top());
+            if (box_->geometry().topLeft() != client)
+                box_->setGeometry(QRect(client, box_->size()));
         }
     }
 
     QWidget* box_;
-    bool framed_ = false;
+    QSize centredFrame_{-1, -1};
+    QSize centredSize_;
 };
 
 // A box without an icon: the text at the left margin and OK centred below it.

@@ -4,6 +4,7 @@
 
 #include "X11Desktop.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QHash>
 #include <QWidget>
@@ -52,7 +53,43 @@ xcb_window_t RootOf(xcb_connection_t* connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
+// Watches one window's frame extents; owned by the window.
+class TFrameWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    TFrameWatch(QWidget* window, xcb_atom_t extents, std::function<void()> changed)
+        : QObject(window), id_(xcb_window_t(window->winId())), extents_(extents), changed_(std::move(changed))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~TFrameWatch() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (property->window == id_ && property->atom == extents_ && property->state == XCB_PROPERTY_NEW_VALUE)
+            // Queued: Qt's own handling of the event, which drops its stale frame, comes first.
+            QMetaObject::invokeMethod(this, changed_, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    xcb_window_t id_;
+    xcb_atom_t extents_;
+    std::function<void()> changed_;
+};
+
 }  // namespace
+
+void WhenFrameChanges(QWidget* window, std::function<void()> changed)
+{
+    if (xcb_connection_t* connection = Connection())
+        new TFrameWatch(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
+}
 
 void KeepOffTaskbar(QWidget* window)
 {

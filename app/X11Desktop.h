@@ -4,6 +4,8 @@
 // beyond what Qt writes for them. On any other platform, and on Qt's
 // offscreen platform, these do nothing.
 
+#include <functional>
+
 class QWidget;
 
 #ifdef SPOJOMER_X11_DESKTOP
@@ -17,7 +19,13 @@ void KeepOffTaskbar(QWidget* window);
 // and a window manager shows it in the title bar.
 void RemoveWindowIcon(QWidget* window);
 
+// Calls changed, from the event loop, each time the window manager sets the
+// window's frame extents (_NET_FRAME_EXTENTS). Qt then takes the frame anew,
+// but sends the window no event of its own for it. Ends with the window.
+void WhenFrameChanges(QWidget* window, std::function<void()> changed);
+
 #else
 inline void KeepOffTaskbar(QWidget*) {}
 inline void RemoveWindowIcon(QWidget*) {}
+inline void WhenFrameChanges(QWidget*, std::function<void()>) {}
 #endif

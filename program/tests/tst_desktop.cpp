@@ -92,14 +92,22 @@ public:
 
     bool HasState(Window window, const char* state) const { return Cardinals(window, "_NET_WM_STATE", XA_ATOM).contains(AtomOf(state)); }
 
-    // A taskbar lists every managed window that does not ask to be left out.
+    // A taskbar lists every window on the desktop, shown or minimised, that
+    // does not ask to be left out. A window being withdrawn is neither: the
+    // window manager may drop its states a moment before its client list entry.
     QList<Window> TaskbarEntries() const
     {
         QList<Window> entries;
         for (Window client : ClientList())
-            if (!HasState(client, "_NET_WM_STATE_SKIP_TASKBAR"))
+            if (!HasState(client, "_NET_WM_STATE_SKIP_TASKBAR") && (IsMapped(client) || IsIconic(client)))
                 entries << client;
         return entries;
+    }
+
+    bool IsIconic(Window window) const
+    {
+        const QList<unsigned long> state = Cardinals(window, "WM_STATE", AtomOf("WM_STATE"));
+        return !state.isEmpty() && state.first() == IconicState;  // ICCCM WM_STATE
     }
 
     bool IsMapped(Window window) const
