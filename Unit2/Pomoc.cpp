@@ -69,6 +69,9 @@ TPomoc::TPomoc()
              .borderStyle = bsSingle,
              .windowIcon = true,
              .announcedAsDialog = true})
+{}
+
+void TPomoc::BuildWindow()
 {
     BuildControls(PomocLayout());
     // The two headings keep the group box's font as it is.

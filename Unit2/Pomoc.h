@@ -9,6 +9,9 @@ class TPomoc : public TForm {
 
 public:
     TPomoc();
+
+protected:
+    void BuildWindow() override;
 };
 
 extern TPomoc* Pomoc;

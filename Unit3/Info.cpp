@@ -16,6 +16,9 @@ TInfo::TInfo()
              .borderStyle = bsDialog,
              .windowIcon = false,
              .announcedAsDialog = true})
+{}
+
+void TInfo::BuildWindow()
 {
     BuildControls(InfoLayout());
 }

@@ -9,6 +9,9 @@ class TInfo : public TForm {
 
 public:
     TInfo();
+
+protected:
+    void BuildWindow() override;
 };
 
 extern TInfo* Info;

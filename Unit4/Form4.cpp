@@ -65,6 +65,9 @@ TForm4::TForm4()
              .clientHeight = 298,
              .borderStyle = bsSingle,
              .windowIcon = true})
+{}
+
+void TForm4::BuildWindow()
 {
     BuildControls(Form4Layout());
     BindControls();

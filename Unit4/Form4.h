@@ -13,23 +13,24 @@ class TForm4 : public TForm {
 public:
     TForm4();
 
-    TEdit* Edit1;
-    QPushButton* Button1;
-    TEdit* Edit2;
-    QPushButton* Button2;
-    TEdit* Edit3;
-    QPushButton* Button3;
-    TEdit* Edit4;
-    TEdit* Edit5;
-    QPushButton* Button4;
-    TEdit* Edit8;
-    TEdit* Edit10;
-    TEdit* Edit9;
-    TEdit* Edit11;
-    TEdit* Edit6;
-    QPushButton* Button5;
-    TEdit* Edit7;
-    QPushButton* Button6;
+    // The controls the handlers use; set when the window is built (BuildWindow).
+    TEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    QPushButton* Button2 = nullptr;
+    TEdit* Edit3 = nullptr;
+    QPushButton* Button3 = nullptr;
+    TEdit* Edit4 = nullptr;
+    TEdit* Edit5 = nullptr;
+    QPushButton* Button4 = nullptr;
+    TEdit* Edit8 = nullptr;
+    TEdit* Edit10 = nullptr;
+    TEdit* Edit9 = nullptr;
+    TEdit* Edit11 = nullptr;
+    TEdit* Edit6 = nullptr;
+    QPushButton* Button5 = nullptr;
+    TEdit* Edit7 = nullptr;
+    QPushButton* Button6 = nullptr;
 
     void Button1Click();  // W to dBW and dBm
     void Button2Click();  // dBW to W and dBm
@@ -37,6 +38,9 @@ public:
     void Button4Click();  // ERP and EIRP in dBW and W
     void Button5Click();  // dBd to dBi
     void Button6Click();  // dBi to dBd
+
+protected:
+    void BuildWindow() override;
 
 private:
     void BindControls();

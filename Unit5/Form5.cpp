@@ -50,6 +50,9 @@ TForm5::TForm5()
              .clientHeight = 441,
              .borderStyle = bsSingle,
              .windowIcon = true})
+{}
+
+void TForm5::BuildWindow()
 {
     BuildControls(Form5Layout());
     BindControls();

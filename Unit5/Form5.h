@@ -14,15 +14,19 @@ class TForm5 : public TForm {
 public:
     TForm5();
 
-    QPushButton* Button1;
-    TEdit* Edit6;
-    TEdit* Edit5;
-    TEdit* Edit1;
-    TEdit* Edit2;
-    TEdit* Edit3;
-    TEdit* Edit4;
+    // The controls the handlers use; set when the window is built (BuildWindow).
+    QPushButton* Button1 = nullptr;
+    TEdit* Edit6 = nullptr;
+    TEdit* Edit5 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TEdit* Edit3 = nullptr;
+    TEdit* Edit4 = nullptr;
 
     void Button1Click();
+
+protected:
+    void BuildWindow() override;
 
 private:
     void BindControls();

@@ -81,8 +81,24 @@ void TForm::MissingControl(const char* name) const
     qFatal("%s has no control named %s", qPrintable(objectName()), name);
 }
 
+void TForm::EnsureBuilt()
+{
+    if (built_)
+        return;
+    built_ = true;
+    BuildWindow();
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible)
+        EnsureBuilt();
+    QMainWindow::setVisible(visible);
+}
+
 void TForm::ShowWindow()
 {
+    EnsureBuilt();
     if (!shownBefore_) {
         shownBefore_ = true;
         WatchButtons();

@@ -25,6 +25,10 @@
 //     TForm4::TForm4()
 //         : TForm({.name = "Form4", .caption = "Prevod jednotiek", .clientWidth = 594, .clientHeight = 298})
 //     {
+//     }
+//
+//     void TForm4::BuildWindow()  // hidden at start-up: built when first needed
+//     {
 //         BuildControls(Rows);
 //         Bind(Edit1, "Edit1");  // only the controls the handlers use
 //         Bind(Button1, "Button1");
@@ -103,10 +107,16 @@ public:
     // Creates the controls of a layout table (see the top of this file).
     void BuildControls(std::span<const TControlRow> rows);
 
+    // Builds the controls now if they are still waiting (BuildWindow).
+    void EnsureBuilt();
+    void setVisible(bool visible) override;
+
     // The control of the given name; a missing or mistyped name is a programming error.
     template <class T>
     T* Control(const char* name) const
     {
+        // Building is no change a caller can see: the controls were there all along.
+        const_cast<TForm*>(this)->EnsureBuilt();
         T* widget = findChild<T*>(QString::fromUtf8(name));
         if (!widget)
             MissingControl(name);
@@ -130,6 +140,13 @@ public:
     const QList<QWidget*>& TabStops() const { return tabStops_; }
 
 protected:
+    // A window that is hidden at start-up builds its controls when they are
+    // first needed, at its first showing or the first look-up of a control by
+    // name: it overrides this with the building (BuildControls, Bind, the
+    // handlers) and keeps any state of its own in members its constructor
+    // sets. Runs once. A window shown at once builds in its constructor.
+    virtual void BuildWindow() {}
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -158,6 +175,7 @@ private:
     bool hasIcon_;
     bool announcedAsDialog_;
     bool shownBefore_ = false;
+    bool built_ = false;
     bool centringPending_ = false;  // re-centre once the window manager's frame is known
     QSize centredOuterSize_;
     QPointer<QPushButton> defaultButton_;

@@ -63,6 +63,9 @@ private slots:
     {
         PrepareApplication(*qApp);
         CreateApplicationWindows();
+        // The hidden windows' controls, as their first showing builds them.
+        for (TForm* form : std::initializer_list<TForm*>{Pomoc, Info})
+            form->EnsureBuilt();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 

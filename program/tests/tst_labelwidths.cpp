@@ -45,6 +45,9 @@ private slots:
     {
         PrepareApplication(*qApp);
         CreateApplicationWindows();
+        // The hidden windows' controls, as their first showing builds them.
+        for (TForm* form : std::initializer_list<TForm*>{Form4, Form5})
+            form->EnsureBuilt();
     }
 
     void cleanupTestCase() { DestroyApplicationWindows(); }

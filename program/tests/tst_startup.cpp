@@ -13,6 +13,7 @@
 #include "Unit5/Form5.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -70,6 +71,8 @@ private slots:
              {static_cast<TForm*>(Pomoc), static_cast<TForm*>(Info), static_cast<TForm*>(Form4), static_cast<TForm*>(Form5)}) {
             QVERIFY2(form->isHidden(), qPrintable(form->objectName()));
             QVERIFY(!form->IsMainWindow());
+            // A hidden window builds its controls only when first shown.
+            QVERIFY2(form->ClientArea()->findChildren<QWidget*>().isEmpty(), qPrintable(form->objectName()));
         }
     }
 
@@ -128,20 +131,24 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");  // one the user types into, if any
         QTest::newRow("unit conversion") << "Prevodjednotiek1"
-                                         << "Form4";
+                                         << "Form4"
+                                         << "Edit1";
         QTest::newRow("Fresnel zone") << "VpoetFZ1"
-                                      << "Form5";
+                                      << "Form5"
+                                      << "Edit1";
         QTest::newRow("help") << "Pomoc1"
-                              << "Pomoc";
+                              << "Pomoc" << QString();
         QTest::newRow("about") << "Oprogame1"
-                               << "Info";
+                               << "Info" << QString();
     }
 
     void menuCommandsShowRaiseAndNeverResetAWindow()
     {
         QFETCH(QString, command);
         QFETCH(QString, window);
+        QFETCH(QString, field);
         QAction* action = MenuCommand(qPrintable(command));
         TForm* form = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -154,6 +161,10 @@ private slots:
         const QRect desktop = form->screen()->virtualGeometry();
         const QSize outer = form->frameGeometry().size();
         QCOMPARE(form->frameGeometry().topLeft(), QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2));
+        QVERIFY(!form->ClientArea()->findChildren<QWidget*>().isEmpty());
+        auto* typedInto = field.isEmpty() ? nullptr : form->findChild<QLineEdit*>(field);
+        if (typedInto)
+            QTest::keyClicks(typedInto, QStringLiteral("12,5"));
 
         // Chosen again while open: only brought to the front, not moved.
         form->move(31, 47);
@@ -171,6 +182,10 @@ private slots:
         action->trigger();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(form->pos(), QPoint(31, 47));
+        if (typedInto) {
+            QCOMPARE(form->findChild<QLineEdit*>(field), typedInto);
+            QVERIFY(typedInto->text().endsWith(QStringLiteral("12,5")));
+        }
         form->close();
     }
 

@@ -100,6 +100,9 @@ private slots:
         QAccessible::installUpdateHandler(CatchEvent);
         PrepareApplication(*qApp);
         CreateApplicationWindows();
+        // The hidden windows' controls, as their first showing builds them.
+        for (TForm* form : std::initializer_list<TForm*>{Pomoc, Info, Form4, Form5})
+            form->EnsureBuilt();
     }
 
     void cleanupTestCase()
