@@ -28,7 +28,7 @@ build=${FUZZ_BUILD_DIR:-build-fuzz}
 if [[ -f $build/CMakeCache.txt ]] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "$build/CMakeCache.txt"; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
-cmake -S . -B "$build" -G Ninja -DSPOJOMER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --preset fuzz -B "$build"
 cmake --build "$build" --parallel "$(nproc)"
 
 # run TARGET: runs the target on a working copy of its corpus (the committed
