@@ -5,8 +5,9 @@
 // How a window is declared
 // ------------------------
 // A window is a class derived from TForm, with one object created at start-up.
-// Its constructor hands TForm the window's fixed properties and then builds
-// its controls from a table of TControlRow (ControlTable.h), one row per
+// Its constructor hands TForm the window's fixed properties; the window builds
+// its controls (in its constructor, or in BuildWindow when it starts hidden)
+// from a table of TControlRow (ControlTable.h), one row per
 // control, in the order they lie on top of each other (later rows lie above
 // earlier rows of the same parent; group boxes come before their children):
 //
