@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(e.Code() == ExitInput, "a table fails only as an input error", e.what());
         error = e.what();
         Require(error.rfind("table", 0) == 0 && error.find('\n') == std::string::npos, "an input error is one line naming the input",
-                Printable(error));
+                [&] { return Printable(error); });
     } catch (const std::exception& e) {
         Fail("only EdgeError leaves a table", e.what());
     }
@@ -158,48 +158,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string output(written, writtenSize);
     std::free(written);
     Require((CurrentFloatControl().X87 & 0x0F3F) == 0x033F && std::fetestexcept(kFaultFlags) == 0,
-            "the fault policy is in force after a table", Printable(error));
+            "the fault policy is in force after a table", [&] { return Printable(error); });
 
-    Require(output.empty() || output.back() == '\n', "the output is whole lines", Printable(output));
+    Require(output.empty() || output.back() == '\n', "the output is whole lines", [&] { return Printable(output); });
     const PlainReading input = ReadPlainly(table, separator);
     const PlainReading lines = ReadPlainly(output, separator);
-    Require(!lines.Broken, "the output reads back as a table", Printable(output));
+    Require(!lines.Broken, "the output reads back as a table", [&] { return Printable(output); });
     if (ending)
-        Require(!input.Broken && !input.Rows.empty(), "a table read to its end is well-formed", Printable(table));
+        Require(!input.Broken && !input.Rows.empty(), "a table read to its end is well-formed", [&] { return Printable(table); });
     if (lines.Rows.empty()) {
-        Require(!ending, "a table read to its end writes its header", Printable(table));
+        Require(!ending, "a table read to its end writes its header", [&] { return Printable(table); });
         return 0;
     }
 
     const std::vector<std::string>& header = input.Rows.at(0);
     const std::size_t width = header.size();
-    Require(lines.Rows[0].size() == width + kResultColumns, "the header gains the result columns", Printable(output));
+    Require(lines.Rows[0].size() == width + kResultColumns, "the header gains the result columns", [&] { return Printable(output); });
     std::size_t soughtColumn = width;
     for (std::size_t column = 0; column < width; ++column) {
         const Quantity* quantity = FindQuantity(lines.Rows[0][column]);
         std::string_view name = header[column];
         name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
         name.remove_suffix(name.size() - std::min(name.find_last_not_of(' ') + 1, name.size()));
-        Require(quantity != nullptr && name == quantity->Name, "the header names the input's quantities", Printable(output));
+        Require(quantity != nullptr && name == quantity->Name, "the header names the input's quantities",
+                [&] { return Printable(output); });
         if (quantity->SoughtAs == mode)
             soughtColumn = column;
     }
-    Require(soughtColumn < width, "a written header holds the sought column", Printable(output));
+    Require(soughtColumn < width, "a written header holds the sought column", [&] { return Printable(output); });
 
     const std::size_t rows = lines.Rows.size() - 1;
-    Require(rows < input.Rows.size(), "no more lines than records", Printable(output));
+    Require(rows < input.Rows.size(), "no more lines than records", [&] { return Printable(output); });
     if (ending)
-        Require(rows == input.Rows.size() - 1, "a table read to its end has a line per record", Printable(output));
+        Require(rows == input.Rows.size() - 1, "a table read to its end has a line per record", [&] { return Printable(output); });
     bool anyFailed = false;
     for (std::size_t row = 1; row <= rows; ++row) {
         const std::vector<std::string>& line = lines.Rows[row];
-        Require(line.size() == width + kResultColumns, "every line has the header's cells", Printable(output));
+        Require(line.size() == width + kResultColumns, "every line has the header's cells", [&] { return Printable(output); });
         for (std::size_t column = 0; column < width; ++column)
             if (column != soughtColumn)
-                Require(line[column] == input.Rows[row][column], "a line keeps the input's cells", Printable(output));
+                Require(line[column] == input.Rows[row][column], "a line keeps the input's cells", [&] { return Printable(output); });
         anyFailed = anyFailed || line[soughtColumn].empty() || !line.back().empty();
     }
     if (ending)
-        Require((*ending == ExitLinkFailed) == anyFailed, "the exit code says whether a row failed", Printable(output));
+        Require((*ending == ExitLinkFailed) == anyFailed, "the exit code says whether a row failed", [&] { return Printable(output); });
     return 0;
 }
