@@ -1,8 +1,9 @@
 // The CSV table of spojomer-solve: its reader and the solving and writing of
 // its rows, on any bytes. The first byte of the input picks, by separate bits,
 // the separator pair (SeparatorPair), the field separator, the quantity
-// sought and how many bytes one read of the input takes (1 to 8, so that
-// cells and line ends straddle the reads); the rest is the table.
+// sought and how many bytes one read of the input takes (1 to 8 for every
+// started kilobyte of the input, so that cells and line ends straddle the
+// reads); the rest is the table.
 //
 // Checked for every input, against a plain reading of the same bytes:
 //  - the table ends with ExitSolved or ExitLinkFailed, or with an EdgeError
@@ -136,7 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     source.Fd = MemoryFile(table);
     source.Name = "table";
     source.Separator = separator;
-    source.ReadBytes = 1 + (choice >> 7) * 4 + (size % 4);
+    // Reads grow with the table: a read costs a system call, and on long
+    // tables byte-sized reads made most of the time spent per input.
+    source.ReadBytes = (1 + (choice >> 7) * 4 + (size % 4)) * (1 + size / 1024);
 
     char* written = nullptr;
     std::size_t writtenSize = 0;
