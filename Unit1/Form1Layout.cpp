@@ -9,9 +9,9 @@ constexpr TFontProperties Bold = fnWindowBold;
 // Labels lie on the link diagram, each over the part of the picture it names.
 // clang-format off
 constexpr TControlRow Rows[] = {
-    {.name = "Image1", .kind = ckImage, .left = 0, .top = 0, .width = 617, .height = 305, .picture = ":/link_diagram.svg",
+    {.name = "Image1", .kind = ckImage, .left = 0, .top = 0, .width = 617, .height = 305, .picture = ":/link_diagram.picture",
      .accessibleName = "Schéma rádiového spoja: dve parabolické antény VA a PA oproti sebe ponad oblak, každá pripojená káblom k počítaču PC1 a PC2"},
-    {.name = "Image2", .kind = ckImage, .left = 400, .top = 272, .width = 33, .height = 25, .picture = ":/signal_bars.svg",
+    {.name = "Image2", .kind = ckImage, .left = 400, .top = 272, .width = 33, .height = 25, .picture = ":/signal_bars.picture",
      .accessibleName = "Stĺpce sily signálu od najslabšieho -87 dBm po najsilnejší -57 dBm"},
 
     {.name = "Label28", .kind = ckLabel, .left = 8, .top = 15, .text = "Effective Isotropic Radiated Power :", .color = clWhite,

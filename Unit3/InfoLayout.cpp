@@ -10,7 +10,7 @@ constexpr TFontProperties TitleFont{"Verdana", 23, true, true};
 // clang-format off
 constexpr TControlRow Rows[] = {
     // The program icon at its natural 32 x 32 size in the top-left corner of its box; its corners show the window colour.
-    {.name = "Image1", .kind = ckImage, .left = 16, .top = 16, .width = 33, .height = 33, .picture = ":/program_icon.svg",
+    {.name = "Image1", .kind = ckImage, .left = 16, .top = 16, .width = 33, .height = 33, .picture = ":/program_icon.picture",
      .accessibleName = "Ikona programu: stožiar s anténou Yagi a nápis WiFi"},
     // The blank at the end belongs to the title.
     {.name = "Label1", .kind = ckLabel, .left = 56, .top = 16, .text = "Spojomer ", .font = TitleFont, .fontColor = clBlue},

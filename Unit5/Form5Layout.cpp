@@ -14,7 +14,7 @@ constexpr const char* SeparatorLine = "_________________________________________
 
 // clang-format off
 constexpr TControlRow Rows[] = {
-    {.name = "Image1", .kind = ckImage, .left = 0, .top = 0, .width = 465, .height = 177, .picture = ":/fresnel_zone.svg",
+    {.name = "Image1", .kind = ckImage, .left = 0, .top = 0, .width = 465, .height = 177, .picture = ":/fresnel_zone.picture",
      .accessibleName = "Náčrt 1. Fresnelovej zóny: elipsa medzi anténami VA a PA ponad prekážku, s úsekmi l1 a l2 a polomermi bn a bn max"},
 
     {.name = "GroupBox1", .kind = ckGroupBox, .left = 8, .top = 184, .width = 449, .height = 217, .font = GroupFont, .tabOrder = 3},

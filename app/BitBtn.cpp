@@ -13,7 +13,7 @@ inline constexpr int FocusInset = 3;  // design pixels between the button's edge
 
 QIcon Glyph(TBitBtnKind kind, int side, qreal devicePixelRatio)
 {
-    const QString resource = kind == bkOK ? QStringLiteral(":/glyph_ok.svg") : QStringLiteral(":/glyph_close.svg");
+    const QString resource = kind == bkOK ? QStringLiteral(":/glyph_ok.picture") : QStringLiteral(":/glyph_close.picture");
     // The disabled image is the toolkit's greyed form of this one.
     return QIcon(RenderPicture(resource, QSize(side, side), devicePixelRatio));
 }

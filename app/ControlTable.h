@@ -14,7 +14,7 @@
 //   ckButton       QPushButton with a caption.
 //   ckBitBtn       TBitBtn of kind bitBtnKind (bkOK or bkClose); the caption is the stock one.
 //   ckGroupBox     QGroupBox, caption optional; its font is inherited by its children.
-//   ckImage        TImage: picture (":/name.svg") at its natural size, scaled like the layout;
+//   ckImage        TImage: picture (":/name.picture") at its natural size, scaled like the layout;
 //                  announced as a picture by its accessibleName, a sentence on what it shows.
 // A label without text is decoration and is left out of the accessibility tree.
 enum TControlKind { ckLabel, ckEdit, ckRadioButton, ckButton, ckBitBtn, ckGroupBox, ckImage };

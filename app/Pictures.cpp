@@ -2,17 +2,42 @@
 
 #include "Scaling.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QPainter>
-#include <QSvgRenderer>
+
+TDrawing LoadDrawing(const QString& resource)
+{
+    TDrawing drawing;
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return drawing;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_6_0);  // as recorded
+    in >> drawing.Natural >> drawing.Commands;
+    if (in.status() != QDataStream::Ok || drawing.Natural.isEmpty())
+        return TDrawing{QSize(), QPicture()};
+    return drawing;
+}
+
+void PaintDrawing(QPainter& painter, const TDrawing& drawing, const QRectF& target)
+{
+    if (drawing.Natural.isEmpty())
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / drawing.Natural.width(), target.height() / drawing.Natural.height());
+    painter.drawPicture(QPointF(0, 0), drawing.Commands);
+    painter.restore();
+}
 
 QPixmap RenderPicture(const QString& resource, QSize size, qreal devicePixelRatio)
 {
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
     QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    PaintDrawing(painter, LoadDrawing(resource), QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
 
@@ -30,27 +55,24 @@ QIcon IconOf(const QString& resource, std::initializer_list<int> sizes)
 
 QIcon WindowIcon()
 {
-    static const QIcon icon = IconOf(QStringLiteral(":/window_icon.svg"), {16, 32});
+    static const QIcon icon = IconOf(QStringLiteral(":/window_icon.picture"), {16, 32});
     return icon;
 }
 
 QIcon ProgramIcon()
 {
-    static const QIcon icon = IconOf(QStringLiteral(":/program_icon.svg"), {32, 64});
+    static const QIcon icon = IconOf(QStringLiteral(":/program_icon.picture"), {32, 64});
     return icon;
 }
 
-TImage::TImage(const QString& resource, double layoutScale, QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(resource, this))
+TImage::TImage(const QString& resource, double layoutScale, QWidget* parent) : QWidget(parent), drawing_(LoadDrawing(resource))
 {
-    const QSize natural = renderer_->defaultSize();
-    pictureSize_ = QSize(Scaled(natural.width(), layoutScale), Scaled(natural.height(), layoutScale));
+    pictureSize_ = QSize(Scaled(drawing_.Natural.width(), layoutScale), Scaled(drawing_.Natural.height(), layoutScale));
     setFocusPolicy(Qt::NoFocus);
 }
-
-TImage::~TImage() = default;
 
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(pictureSize_)));
+    PaintDrawing(painter, drawing_, QRectF(QPointF(0, 0), QSizeF(pictureSize_)));
 }

@@ -1,14 +1,25 @@
 #pragma once
 
 #include <QIcon>
+#include <QPicture>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
-class QSvgRenderer;
+// One of the program's drawings (":/name.picture"): the painter commands
+// recorded from its SVG source at build time, and its natural size in
+// device-independent pixels. An unreadable resource gives an empty drawing.
+struct TDrawing {
+    QSize Natural;
+    QPicture Commands;
+};
+TDrawing LoadDrawing(const QString& resource);
 
-// A picture of the program's resources (":/name.svg") drawn at the given
-// size in device-independent pixels, sharp on high-density screens.
+// Replays the drawing scaled to fill `target`.
+void PaintDrawing(QPainter& painter, const TDrawing& drawing, const QRectF& target);
+
+// A drawing rendered at the given size in device-independent pixels, sharp
+// on high-density screens.
 QPixmap RenderPicture(const QString& resource, QSize size, qreal devicePixelRatio);
 
 // The window icon (16 x 16) of the title bars and the program icon (32 x 32) of the application.
@@ -20,13 +31,12 @@ QIcon ProgramIcon();
 class TImage : public QWidget {
 public:
     TImage(const QString& resource, double layoutScale, QWidget* parent);
-    ~TImage() override;
     QSize PictureSize() const { return pictureSize_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer* renderer_;
+    TDrawing drawing_;
     QSize pictureSize_;
 };

@@ -36,9 +36,11 @@ debs=("$build"/spojomer_*_amd64.deb)
 deb=${debs[0]}
 dpkg-deb --info "$deb"
 depends=$(dpkg-deb --field "$deb" Depends)
-for wanted in libqt6widgets6 libqt6svg6 libc6 fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
+for wanted in libqt6widgets6 libc6 fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
     [[ ", $depends," == *", $wanted"[\ ,]* ]] || fail "Depends lacks $wanted: $depends"
 done
+# The drawings are replayed from recordings made at build time: no SVG library at run time.
+[[ $depends != *libqt6svg* ]] || fail "Depends names the SVG library: $depends"
 
 echo "== lintian"
 # Informational tags are shown but pass.

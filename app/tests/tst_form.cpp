@@ -37,7 +37,7 @@ constexpr TControlRow CalculatorRows[] = {
      .text = "Preveď", .font = fnWindow, .tabOrder = 2},
     {.name = "Edit2", .kind = ckEdit, .left = 220, .top = 30, .width = 65, .height = 21, .text = "2400",
      .color = clCream, .border = ebFlat, .readOnly = true, .tabOrder = 0},
-    {.name = "Image1", .kind = ckImage, .left = 220, .top = 60, .width = 33, .height = 33, .picture = ":/program_icon.svg"},
+    {.name = "Image1", .kind = ckImage, .left = 220, .top = 60, .width = 33, .height = 33, .picture = ":/program_icon.picture"},
     {.name = "BitBtn1", .kind = ckBitBtn, .left = 120, .top = 112, .width = 81, .height = 25, .bitBtnKind = bkClose, .tabOrder = 2},
 };
 

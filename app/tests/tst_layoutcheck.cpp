@@ -22,7 +22,7 @@ constexpr TControlRow ValidRows[] = {
     Field,
     {.name = "Edit2", .kind = ckEdit, .parent = "GroupBox1", .border = ebNone, .readOnly = true, .tabOrder = 1},
     {.name = "RadioButton1", .kind = ckRadioButton, .text = "A", .checked = true, .tabOrder = 1},
-    {.name = "Image1", .kind = ckImage, .picture = ":/signal_bars.svg"},
+    {.name = "Image1", .kind = ckImage, .picture = ":/signal_bars.picture"},
     {.name = "Label2", .kind = ckLabel, .width = 10, .height = 10, .text = "B", .autoSize = false},
     {.name = "BitBtn1", .kind = ckBitBtn, .bitBtnKind = bkClose, .tabOrder = 2},
 };
@@ -48,7 +48,7 @@ private slots:
                                          << P::ParentNotDeclaredBefore;
         QTest::newRow("label as a parent") << QList<TControlRow>{Caption, {.name = "Edit1", .kind = ckEdit, .parent = "Label1"}}
                                            << P::ParentHoldsNoControls;
-        QTest::newRow("picture on a label") << QList<TControlRow>{{.name = "Label1", .kind = ckLabel, .picture = ":/signal_bars.svg"}}
+        QTest::newRow("picture on a label") << QList<TControlRow>{{.name = "Label1", .kind = ckLabel, .picture = ":/signal_bars.picture"}}
                                             << P::PictureOnNonImage;
         QTest::newRow("image without a picture") << QList<TControlRow>{{.name = "Image1", .kind = ckImage}} << P::ImageWithoutPicture;
         QTest::newRow("border on a button") << QList<TControlRow>{{.name = "Button1", .kind = ckButton, .border = ebFlat}}
