@@ -87,7 +87,7 @@ for side in 16 22 24 32 48 64 128 256; do
 done
 svg=$prefix/usr/share/icons/hicolor/scalable/apps/$app_id.svg
 cmp -s "$svg" res/program_icon.svg || fail "$svg is not the program icon"
-for page in man1/spojomer.1.gz sk/man1/spojomer.1.gz man1/spojomer-solve.1.gz; do
+for page in {,sk/}man1/spojomer.1.gz {,sk/}man1/spojomer-solve.1.gz; do
     [[ -f $prefix/usr/share/man/$page ]] || fail "no manual page $page"
 done
 
