@@ -15,22 +15,35 @@
 //  - a table read to its end has one output line per record, and it ends
 //    with ExitLinkFailed exactly when some line carries a message or no
 //    results;
-//  - afterwards the fault policy is in force and no fault flag is pending.
+//  - afterwards the fault policy is in force and no fault flag is pending;
+//  - every line written agrees with a fresh solve of the same cells through
+//    the core (SolveLink on the main window's initial texts): the sought
+//    cell, the four result cells and the messages. The fresh solve does not
+//    see the cells as they are written: a cell that is a number by the number
+//    syntax (NumberSyntax.h) goes in as its digits and exponent alone
+//    ("2,5" as "25E-1"), with no decimal or group mark, and any other cell as
+//    a text that is no number. So a reader of number texts that drops the
+//    digits after the mark, or takes a group mark, answers a line differently.
 
 #include "FuzzSupport.h"
+#include "NumberSyntax.h"
 
 #include "cli/CsvReader.h"
 #include "cli/Quantities.h"
 #include "cli/TableSolve.h"
 #include "numbers/Arithmetic.h"
+#include "numbers/Exceptions.h"
 #include "numbers/FloatEnvironment.h"
+#include "Unit1/LinkSolver.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,6 +125,85 @@ int MemoryFile(const std::string& bytes)
 
 constexpr std::size_t kResultColumns = 5;
 
+// A cell as the fresh solve reads it: a number by the syntax as "<digits>E<p>"
+// of the same value, anything else as a text that is no number; nothing
+// when the syntax leaves the answer open or p is beyond what an exponent
+// can say.
+std::optional<std::string> MarkFreeText(const std::string& cell, const std::string& decimalMark)
+{
+    switch (ExpectedVerdict(cell, decimalMark)) {
+    case Verdict::NotANumber: return "x";
+    case Verdict::Either: return std::nullopt;
+    case Verdict::Number: break;
+    }
+    const NumberSyntax syntax = ReadNumberSyntax(cell, decimalMark);
+    std::string digits = syntax.Digits.substr(std::min(syntax.Digits.find_first_not_of('0'), syntax.Digits.size()));
+    long long p = syntax.Exponent - syntax.FractionDigits;
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+        ++p;
+    }
+    const std::string sign = syntax.Negative ? "-" : "";
+    if (digits.empty())
+        return sign + "0";
+    if (p < -4999 || p > 4999)
+        return std::nullopt;
+    return sign + digits + "E" + std::to_string(p);
+}
+
+// The main window's fields by number (Edit1..Edit11), its initial texts first.
+class FieldTexts final : public TLinkFields {
+public:
+    std::string Texts[12] = {"", "5", "2", "17", "", "", "15", "2", "-57", "2400", "", ""};
+    std::vector<std::string> Messages;
+    bool Written = false;
+    bool Red = false;
+
+    static std::size_t Number(std::string_view name) { return static_cast<std::size_t>(std::atoi(std::string(name.substr(4)).c_str())); }
+
+    std::string ReadField(const std::string& name) override { return Texts[Number(name)]; }
+    void WriteField(const std::string& name, const std::string& text) override
+    {
+        Texts[Number(name)] = text;
+        Written = true;
+    }
+    void SetEirpColor(TColor color) override { Red = color == TColor::clRed; }
+    void Inform(const std::string& message) override { Messages.push_back(message); }
+};
+
+// The line a row must give: the sought cell and the result cells, from a
+// fresh solve of the row's cells; nothing when a cell leaves it open.
+std::optional<std::vector<std::string>> FreshLine(const std::vector<std::string>& cells, const std::vector<const Quantity*>& columns,
+                                                  TSolveMode mode, const std::string& decimalMark)
+{
+    FieldTexts fields;
+    const std::size_t sought = FieldTexts::Number(SoughtQuantity(mode).Field);
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        const std::size_t field = FieldTexts::Number(columns[column]->Field);
+        if (field == sought)
+            continue;
+        const std::optional<std::string> text = MarkFreeText(cells[column], decimalMark);
+        if (!text)
+            return std::nullopt;
+        fields.Texts[field] = *text;
+    }
+    fields.Texts[sought].clear();
+    TLinkState state;
+    try {
+        SolveLink(state, mode, fields);
+    } catch (const Exception& failure) {
+        fields.Messages.push_back(WithFullStop(failure.Message()));
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::string messages;
+    for (const std::string& message : fields.Messages)
+        messages += (messages.empty() ? "" : " ") + message;
+    if (!fields.Written)
+        return std::vector<std::string>{"", "", "", "", "", messages};
+    return std::vector<std::string>{fields.Texts[sought], fields.Texts[10], fields.Red ? "yes" : "no",
+                                    fields.Texts[5],      fields.Texts[11], messages};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -178,8 +270,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t width = header.size();
     Require(lines.Rows[0].size() == width + kResultColumns, "the header gains the result columns", [&] { return Printable(output); });
     std::size_t soughtColumn = width;
+    std::vector<const Quantity*> columns;
     for (std::size_t column = 0; column < width; ++column) {
         const Quantity* quantity = FindQuantity(lines.Rows[0][column]);
+        columns.push_back(quantity);
         std::string_view name = header[column];
         name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
         name.remove_suffix(name.size() - std::min(name.find_last_not_of(' ') + 1, name.size()));
@@ -202,6 +296,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (column != soughtColumn)
                 Require(line[column] == input.Rows[row][column], "a line keeps the input's cells", [&] { return Printable(output); });
         anyFailed = anyFailed || line[soughtColumn].empty() || !line.back().empty();
+
+        const auto fresh = FreshLine(input.Rows[row], columns, mode, NumberSeparators().DecimalMark);
+        if (!fresh)
+            continue;
+        const std::vector<std::string> written = {line[soughtColumn], line[width],     line[width + 1],
+                                                  line[width + 2],    line[width + 3], line[width + 4]};
+        Require(written == *fresh, "a line agrees with a fresh solve of its cells", [&] {
+            std::string details = "row " + std::to_string(row) + ":";
+            for (std::size_t i = 0; i < written.size(); ++i)
+                details += " [" + Printable(written[i]) + " | " + Printable((*fresh)[i]) + "]";
+            return details + " (written | fresh)";
+        });
     }
     if (ending)
         Require((*ending == ExitLinkFailed) == anyFailed, "the exit code says whether a row failed", [&] { return Printable(output); });

@@ -19,7 +19,8 @@
 //    fails, and so do 18 digits of the formats' own one unit off;
 //  - every finite general text, and every grouped text that holds no group
 //    mark, reads back through ParseNumber to a value that formats to the same
-//    text.
+//    text; a grouped text that holds the group mark is no number to
+//    ParseNumber (EConvertError).
 
 #include "FuzzSupport.h"
 
@@ -255,6 +256,21 @@ void RequireReadBack(const std::string& text, const TNumberSeparators& s, Format
             what + " -> " + Printable(text) + " -> " + Exact(back) + " -> " + Printable(again));
 }
 
+// A text with the group mark is no number: ParseNumber refuses it, with the
+// conversion failure and nothing else.
+void RequireRefused(const std::string& text, const TNumberSeparators& s, const std::string& what)
+{
+    bool refused = false;
+    try {
+        (void)ParseNumber(text, s);
+    } catch (const EConvertError&) {
+        refused = true;
+    } catch (...) {
+        Fail("a grouped text is refused by EConvertError alone", what + " -> " + Printable(text));
+    }
+    Require(refused, "a grouped text with the group mark is refused", [&] { return what + " -> " + Printable(text); });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -326,5 +342,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (s.GroupMark.empty() || grouped.find(s.GroupMark) == std::string::npos)
         RequireReadBack(
             grouped, s, [&](long double v) { return FormatGrouped(v, decimals, s); }, what);
+    else
+        RequireRefused(grouped, s, what);
     return 0;
 }
