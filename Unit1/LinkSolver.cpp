@@ -2,6 +2,7 @@
 
 #include "numbers/Arithmetic.h"
 #include "numbers/Exceptions.h"
+#include "numbers/Formula.h"
 #include "numbers/NotANumber.h"
 #include "numbers/NumberText.h"
 
@@ -94,10 +95,12 @@ void SolveTransmitGain(TLinkState& State, TLinkFields& Fields)
         RequirePositiveDistance(State);
         Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, ReceiveGainField); });
         Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, ReceivedPowerField); });
-        State.b1max = FirstZoneRadius(State);
-        State.TS = PropagationLoss(State);
-        State.GVA = State.Pp - State.Pv + State.TkVA + State.TS - State.GPA + State.TkPA;
-        State.EIRP = TransmitterEirp(State);
+        EvaluateFormula(State, [&] {
+            State.b1max = FirstZoneRadius(State);
+            State.TS = PropagationLoss(State);
+            State.GVA = State.Pp - State.Pv + State.TkVA + State.TS - State.GPA + State.TkPA;
+            State.EIRP = TransmitterEirp(State);
+        });
         SetEirpColor(State, Fields);
         WriteOutputs(State, Fields, TransmitGainField, State.GVA);
     });
@@ -108,11 +111,13 @@ void SolveDistance(TLinkState& State, TLinkFields& Fields)
     Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, ReceiveGainField); });
     Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, TransmitGainField); });
     Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, ReceivedPowerField); });
-    State.TS = State.GVA - State.Pp + State.Pv - State.TkVA - State.TkPA + State.GPA;
-    const Extended p = PowerOf(Ten, (-State.TS) / Twenty);
-    State.L = State.lambda / (p * FourPi);
-    State.EIRP = TransmitterEirp(State);
-    State.b1max = FirstZoneRadius(State);
+    EvaluateFormula(State, [&] {
+        State.TS = State.GVA - State.Pp + State.Pv - State.TkVA - State.TkPA + State.GPA;
+        const Extended p = PowerOf(Ten, (-State.TS) / Twenty);
+        State.L = State.lambda / (p * FourPi);
+        State.EIRP = TransmitterEirp(State);
+        State.b1max = FirstZoneRadius(State);
+    });
     SetEirpColor(State, Fields);
     WriteOutputs(State, Fields, DistanceField, State.L);
 }
@@ -124,10 +129,12 @@ void SolveReceiveGain(TLinkState& State, TLinkFields& Fields)
     Guard(Fields, DistanceMessage, [&] {
         State.L = Read(Fields, DistanceField);
         RequirePositiveDistance(State);
-        State.TS = PropagationLoss(State);
-        State.GPA = State.Pp - State.Pv + State.TkPA - State.GVA + State.TS + State.TkVA;
-        State.EIRP = TransmitterEirp(State);
-        State.b1max = FirstZoneRadius(State);
+        EvaluateFormula(State, [&] {
+            State.TS = PropagationLoss(State);
+            State.GPA = State.Pp - State.Pv + State.TkPA - State.GVA + State.TS + State.TkVA;
+            State.EIRP = TransmitterEirp(State);
+            State.b1max = FirstZoneRadius(State);
+        });
         SetEirpColor(State, Fields);
         WriteOutputs(State, Fields, ReceiveGainField, State.GPA);
     });
@@ -140,10 +147,12 @@ void SolveReceivedPower(TLinkState& State, TLinkFields& Fields)
     Guard(Fields, DistanceMessage, [&] {
         State.L = Read(Fields, DistanceField);
         RequirePositiveDistance(State);
-        State.TS = PropagationLoss(State);
-        State.Pp = State.Pv - State.TkVA + State.GVA - State.TS + State.GPA - State.TkPA;
-        State.EIRP = TransmitterEirp(State);
-        State.b1max = FirstZoneRadius(State);
+        EvaluateFormula(State, [&] {
+            State.TS = PropagationLoss(State);
+            State.Pp = State.Pv - State.TkVA + State.GVA - State.TS + State.GPA - State.TkPA;
+            State.EIRP = TransmitterEirp(State);
+            State.b1max = FirstZoneRadius(State);
+        });
         SetEirpColor(State, Fields);
         WriteOutputs(State, Fields, ReceivedPowerField, State.Pp);
     });

@@ -11,7 +11,9 @@ namespace {
 // faulting at that operation: 0 divides by zero, a negative x is invalid.
 long double CheckedLogarithm(long double x, bool common)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    const bool tested = !FaultTestsDeferred;
+    if (tested)
+        ClearFlagsIfRaised(kFaultFlags);
     FloatBarrier(x);
     long double r;
     if (common)
@@ -19,7 +21,8 @@ long double CheckedLogarithm(long double x, bool common)
     else
         asm volatile("fldln2\n\tfldt %1\n\tfyl2x" : "=t"(r) : "m"(x) : "st(1)", "memory");
     FloatBarrier(r);
-    CheckFaults();
+    if (tested)
+        CheckFaults();
     return r;
 }
 
@@ -33,7 +36,9 @@ long double NaturalLogarithm(long double x)
 // Overflow faults here; underflow gives a denormal number or 0.
 long double PowerOfTwo(long double y)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    const bool tested = !FaultTestsDeferred;
+    if (tested)
+        ClearFlagsIfRaised(kFaultFlags);
     FloatBarrier(y);
     long double whole;
     asm volatile("frndint" : "=t"(whole) : "0"(y) : "memory");
@@ -43,7 +48,8 @@ long double PowerOfTwo(long double y)
     r = r + 1.0L;
     asm volatile("fscale" : "=t"(r) : "0"(r), "u"(whole) : "memory");
     FloatBarrier(r);
-    CheckFaults();
+    if (tested)
+        CheckFaults();
     return r;
 }
 
@@ -97,11 +103,14 @@ Extended PowerOf(Extended base, Extended exponent)
 Extended SquareRoot(Extended x)
 {
     long double v = x.Value();
-    std::feclearexcept(FE_ALL_EXCEPT);
+    const bool tested = !FaultTestsDeferred;
+    if (tested)
+        ClearFlagsIfRaised(kFaultFlags);
     FloatBarrier(v);
     long double r;
     asm volatile("fsqrt" : "=t"(r) : "0"(v) : "memory");
     FloatBarrier(r);
-    CheckFaults();
+    if (tested)
+        CheckFaults();
     return r;
 }

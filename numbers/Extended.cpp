@@ -4,13 +4,16 @@
 
 // Each operation clears the flags, runs on operands the compiler must reload
 // after the clearing, and tests the flags on a result it must have stored
-// before the test.
+// before the test. Inside a formula on its fast path the formula does both,
+// once for all its operations.
 
 Extended operator+(Extended a, Extended b)
 {
+    if (FaultTestsDeferred)
+        return a.value_ + b.value_;
     long double x = a.value_;
     long double y = b.value_;
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearFlagsIfRaised(kFaultFlags);
     FloatBarrier(x, y);
     long double r = x + y;
     FloatBarrier(r);
@@ -20,9 +23,11 @@ Extended operator+(Extended a, Extended b)
 
 Extended operator-(Extended a, Extended b)
 {
+    if (FaultTestsDeferred)
+        return a.value_ - b.value_;
     long double x = a.value_;
     long double y = b.value_;
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearFlagsIfRaised(kFaultFlags);
     FloatBarrier(x, y);
     long double r = x - y;
     FloatBarrier(r);
@@ -32,9 +37,11 @@ Extended operator-(Extended a, Extended b)
 
 Extended operator*(Extended a, Extended b)
 {
+    if (FaultTestsDeferred)
+        return a.value_ * b.value_;
     long double x = a.value_;
     long double y = b.value_;
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearFlagsIfRaised(kFaultFlags);
     FloatBarrier(x, y);
     long double r = x * y;
     FloatBarrier(r);
@@ -44,9 +51,11 @@ Extended operator*(Extended a, Extended b)
 
 Extended operator/(Extended a, Extended b)
 {
+    if (FaultTestsDeferred)
+        return a.value_ / b.value_;
     long double x = a.value_;
     long double y = b.value_;
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearFlagsIfRaised(kFaultFlags);
     FloatBarrier(x, y);
     long double r = x / y;
     FloatBarrier(r);

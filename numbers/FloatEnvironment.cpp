@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+thread_local bool FaultTestsDeferred = false;
+
 void RaiseFault(int flags)
 {
     ResetArithmetic();
@@ -14,19 +16,34 @@ void RaiseFault(int flags)
     throw EOverflow();
 }
 
+namespace {
+
+// x87 control word: bits 0-5 mask the six exceptions, bits 8-9 select the
+// precision (11 = 64-bit significand), bits 10-11 the rounding (00 = nearest).
+std::uint16_t QuietControlWord(std::uint16_t control)
+{
+    return static_cast<std::uint16_t>((control & ~0x0F3F) | 0x033F);
+}
+
+// SSE: every exception masked, rounding to nearest, denormals kept; the flags
+// (bits 0-5) as they were.
+std::uint32_t QuietMxcsr(std::uint32_t mxcsr)
+{
+    return (mxcsr & kAllFlagBits) | 0x1F80;
+}
+
+}  // namespace
+
 void SetQuietExtendedModes()
 {
-    // x87 control word: bits 0-5 mask the six exceptions, bits 8-9 select the
-    // precision (11 = 64-bit significand), bits 10-11 the rounding (00 = nearest).
     std::uint16_t control;
     asm volatile("fnstcw %0" : "=m"(control));
-    control = static_cast<std::uint16_t>((control & ~0x0F3F) | 0x033F);
+    control = QuietControlWord(control);
     asm volatile("fldcw %0" : : "m"(control));
 
-    // SSE: every exception masked, rounding to nearest, denormals kept.
     std::uint32_t mxcsr;
     asm volatile("stmxcsr %0" : "=m"(mxcsr));
-    mxcsr = (mxcsr & 0x3F) | 0x1F80;
+    mxcsr = QuietMxcsr(mxcsr);
     asm volatile("ldmxcsr %0" : : "m"(mxcsr));
 }
 
@@ -38,13 +55,23 @@ void ResetArithmetic()
 
 QuietFloatScope::QuietFloatScope()
 {
-    std::fegetenv(&saved_);
-    SetQuietExtendedModes();
-    std::feclearexcept(FE_ALL_EXCEPT);
+    asm volatile("fnstcw %0" : "=m"(savedControl_) : : "memory");
+    asm volatile("stmxcsr %0" : "=m"(savedMxcsr_) : : "memory");
+    const std::uint16_t control = QuietControlWord(savedControl_);
+    const std::uint32_t mxcsr = QuietMxcsr(savedMxcsr_);
+    if (control != savedControl_ || mxcsr != savedMxcsr_) {
+        changed_ = true;
+        asm volatile("fldcw %0" : : "m"(control) : "memory");
+        asm volatile("ldmxcsr %0" : : "m"(mxcsr) : "memory");
+    }
 }
 
 QuietFloatScope::~QuietFloatScope()
 {
-    std::fesetenv(&saved_);
-    std::feclearexcept(FE_ALL_EXCEPT);
+    if (changed_) {
+        const std::uint32_t mxcsr = savedMxcsr_ & ~kAllFlagBits;
+        asm volatile("fldcw %0" : : "m"(savedControl_) : "memory");
+        asm volatile("ldmxcsr %0" : : "m"(mxcsr) : "memory");
+    }
+    ClearFlagsIfRaised(kFlagsWorthClearing);
 }

@@ -6,10 +6,17 @@
 // quiet state that the conversions between texts and numbers run in.
 
 #include <cfenv>
+#include <cstdint>
 
 // The exceptions that end a calculation; underflow, denormal operands and
 // inexact results are silent.
 inline constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// The six exception flags (the five of <cfenv> and the denormal operand)
+// share their bit positions, 0 to 5, in the x87 status word, in the SSE
+// control register and in the FE_* constants.
+inline constexpr std::uint32_t kAllFlagBits = 0x3F;
+static_assert((FE_ALL_EXCEPT & ~kAllFlagBits) == 0 && FE_INVALID == 0x01 && FE_DIVBYZERO == 0x04 && FE_OVERFLOW == 0x08);
 
 // Makes the compiler treat the value as read and rewritten in memory right
 // here: an operation on it can neither be folded at compile time, nor moved
@@ -24,15 +31,55 @@ inline constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
     asm volatile("" : "+m"(a), "+m"(b) : : "memory");
 }
 
+// The fault flags raised, in either unit, since they were last cleared.
+[[gnu::always_inline]] inline int RaisedFaultFlags()
+{
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=am"(status) : : "memory");
+    std::uint32_t mxcsr;
+    asm volatile("stmxcsr %0" : "=m"(mxcsr) : : "memory");
+    return static_cast<int>((status | mxcsr) & static_cast<std::uint32_t>(kFaultFlags));
+}
+
+// Clears every exception flag of both units when any flag of `mask` is
+// raised in either. Reading the flags is cheap; clearing them is not (the C
+// library's feclearexcept stores and reloads the whole x87 environment, and
+// even fnclex costs more than the arithmetic it guards), and the inexact
+// flag, raised by nearly every operation, need not be cleared: nothing
+// tests it.
+[[gnu::always_inline]] inline void ClearFlagsIfRaised(std::uint32_t mask)
+{
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=am"(status) : : "memory");
+    std::uint32_t mxcsr;
+    asm volatile("stmxcsr %0" : "=m"(mxcsr) : : "memory");
+    if (((status | mxcsr) & mask) == 0)
+        return;
+    asm volatile("fnclex" : : : "memory");
+    if ((mxcsr & kAllFlagBits) != 0) {
+        mxcsr &= ~kAllFlagBits;
+        asm volatile("ldmxcsr %0" : : "m"(mxcsr) : "memory");
+    }
+}
+
+// Every flag but the inexact one, which any rounding raises.
+inline constexpr std::uint32_t kFlagsWorthClearing = kAllFlagBits & ~static_cast<std::uint32_t>(FE_INEXACT);
+
+// Set while a formula runs on the fast path (Formula.h): the operations of
+// Extended and the mathematical functions then leave the flags alone, and the
+// formula clears them once before and tests them once after.
+extern thread_local bool FaultTestsDeferred [[gnu::tls_model("initial-exec")]];
+
 // Puts the given pending fault flags into effect: resets the arithmetic and
 // throws EInvalidOp, EZeroDivide or EOverflow (in that order of precedence).
 [[noreturn]] void RaiseFault(int flags);
 
-// Throws the fault of any fault flag raised since the flags were last cleared.
-inline void CheckFaults()
+// Throws the fault of any fault flag raised since the fault flags were last
+// cleared.
+[[gnu::always_inline]] inline void CheckFaults()
 {
-    const int flags = std::fetestexcept(kFaultFlags);
-    if (flags != 0)
+    const int flags = RaisedFaultFlags();
+    if (flags != 0) [[unlikely]]
         RaiseFault(flags);
 }
 
@@ -46,10 +93,10 @@ void SetQuietExtendedModes();
 // after each operation), and every pending flag cleared.
 void ResetArithmetic();
 
-// For the duration of a conversion between text and number: saves the
-// floating-point environment, sets the quiet extended modes, clears the flags;
-// at the end (also when a failure leaves) restores the environment with every
-// flag cleared.
+// For the duration of a conversion between text and number: the quiet
+// extended modes in force; at the end (also when a failure leaves) the
+// caller's modes back, with every flag but the inexact one cleared. Under the
+// fault policy the modes are already the quiet ones and are left alone.
 class QuietFloatScope {
 public:
     QuietFloatScope();
@@ -58,5 +105,7 @@ public:
     QuietFloatScope& operator=(const QuietFloatScope&) = delete;
 
 private:
-    std::fenv_t saved_;
+    std::uint16_t savedControl_;
+    std::uint32_t savedMxcsr_;
+    bool changed_ = false;
 };

@@ -6,12 +6,21 @@
 
 #include "numbers/Arithmetic.h"
 #include "numbers/Exceptions.h"
+#include "numbers/Formula.h"
 
 #include <cfloat>
+#include <cstring>
 #include <typeinfo>
 
 using Operation = Extended (*)();
 Q_DECLARE_METATYPE(Operation)
+
+// Four quantities a formula assigns in turn.
+struct Registers {
+    Extended r[4];
+};
+using FormulaBody = void (*)(Registers&);
+Q_DECLARE_METATYPE(FormulaBody)
 
 class ArithmeticTest : public QObject {
     Q_OBJECT
@@ -32,6 +41,8 @@ private slots:
     void staleFlagsIgnored();
     void resetRestoresThePolicy();
     void extendedPrecisionKept();
+    void formulaMatchesStepByStep_data();
+    void formulaMatchesStepByStep();
 };
 
 namespace {
@@ -372,6 +383,126 @@ void ArithmeticTest::extendedPrecisionKept()
     QVERIFY(third.Value() != static_cast<long double>(1.0 / 3.0));
     // 2^64 + 1 is not representable; 2^63 + 1 is.
     QCOMPARE((Extended(9223372036854775808.0L) + Extended(1.0L)).Value(), 9223372036854775809.0L);
+}
+
+void ArithmeticTest::formulaMatchesStepByStep_data()
+{
+    QTest::addColumn<FormulaBody>("formula");
+    QTest::addColumn<bool>("faults");
+
+    auto row = [](const char* name, FormulaBody formula, bool faults) { QTest::newRow(name) << formula << faults; };
+    row(
+        "no fault",
+        [](Registers& q) {
+            q.r[1] = q.r[0] * Extended(3.0L);
+            q.r[2] = CommonLog(q.r[1]) * Extended(-20.0L);
+            q.r[3] = SquareRoot(q.r[1] * q.r[0]) / Extended(2.0L) + PowerOf(10.0L, q.r[2] / Extended(20.0L));
+        },
+        false);
+    row(
+        "silent underflow on the way",
+        [](Registers& q) {
+            q.r[1] = q.r[0] * Extended(1e-4000L) * Extended(1e-4000L);
+            q.r[2] = q.r[1] + Extended(1.0L);
+            q.r[3] = PowerOf(10.0L, -4940.5L);
+        },
+        false);
+    row(
+        "first operation divides by zero",
+        [](Registers& q) {
+            q.r[1] = q.r[0] / (q.r[0] - q.r[0]);
+            q.r[2] = q.r[0] + Extended(1.0L);
+        },
+        true);
+    row(
+        "fault after two assignments",
+        [](Registers& q) {
+            q.r[1] = q.r[0] + Extended(1.0L);
+            q.r[2] = q.r[1] * q.r[1];
+            q.r[3] = SquareRoot(-q.r[2]);
+            q.r[0] = Extended(9.0L);
+        },
+        true);
+    row(
+        "faulting value hidden by a later step",
+        [](Registers& q) {
+            q.r[1] = Extended(5.0L);
+            q.r[2] = Extended(1.0L) / (Extended(1.0L) / (q.r[0] - q.r[0]));  // 1 / inf = 0
+            q.r[3] = q.r[2] + Extended(1.0L);
+        },
+        true);
+    row(
+        "underflow to zero, then its logarithm",
+        [](Registers& q) {
+            q.r[1] = q.r[0] * Extended(1e-4000L) * Extended(1e-4000L);
+            q.r[2] = CommonLog(q.r[1]);
+        },
+        true);
+    row(
+        "overflow inside the power's loop, a formula that reads what it wrote",
+        [](Registers& q) {
+            q.r[0] = q.r[0] + Extended(4931.0L);
+            q.r[1] = PowerOf(10.0L, q.r[0]);
+        },
+        true);
+    row(
+        "overflow of the last operation",
+        [](Registers& q) {
+            q.r[1] = q.r[0] - Extended(1.0L);
+            q.r[2] = Extended(LDBL_MAX) * Extended(1.5L);
+        },
+        true);
+}
+
+// A formula on the fast path runs once, untested, when nothing faults; when
+// something does, it runs again step by step, and the caller sees what a
+// step-by-step run alone gives: the same failure, the same assignments.
+void ArithmeticTest::formulaMatchesStepByStep()
+{
+    QFETCH(FormulaBody, formula);
+    QFETCH(bool, faults);
+
+    const Registers start{{2.0L, -1.0L, -1.0L, -1.0L}};
+    Registers expected = start;
+    Caught expectedFailure;
+    try {
+        formula(expected);
+    } catch (const Exception& failure) {
+        expectedFailure.type = &typeid(failure);
+        expectedFailure.message = failure.Message();
+    }
+    QCOMPARE(expectedFailure.type != nullptr, faults);
+
+    // Stale fault flags from before do not count against the formula.
+    std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    Registers q = start;
+    QList<bool> runs;  // whether the operations went untested, per run
+    Caught caught;
+    try {
+        EvaluateFormula(q, [&] {
+            runs << FaultTestsDeferred;
+            formula(q);
+        });
+    } catch (const Exception& failure) {
+        caught.type = &typeid(failure);
+        caught.message = failure.Message();
+    }
+    QCOMPARE(runs, (faults ? QList<bool>{true, false} : QList<bool>{true}));
+    QCOMPARE(caught.type != nullptr, faults);
+    if (faults) {
+        QCOMPARE(caught.type->name(), expectedFailure.type->name());
+        QCOMPARE(caught.message, expectedFailure.message);
+        QCOMPARE(PendingFlags(), 0);
+        QCOMPARE(X87ControlWord() & kControlBitsInUse, kPolicyControlBits);
+    }
+    QVERIFY(!FaultTestsDeferred);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(std::memcmp(&q.r[i], &expected.r[i], 10) == 0,
+                 qPrintable(QString("r%1: %2, step by step %3")
+                                .arg(i)
+                                .arg(QString::fromStdString(ExactText(q.r[i].Value())))
+                                .arg(QString::fromStdString(ExactText(expected.r[i].Value())))));
+    ResetArithmetic();
 }
 
 QTEST_APPLESS_MAIN(ArithmeticTest)
