@@ -1,10 +1,24 @@
 #include "CsvCells.h"
 
+namespace {
+
+bool NeedsQuotes(std::string_view cell, char separator)
+{
+    if (cell.empty())
+        return false;
+    if (cell.front() == ' ' || cell.back() == ' ')
+        return true;
+    for (const char c : cell)
+        if (c == separator || c == '"' || c == '\n' || c == '\r')
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void AppendCell(std::string& line, std::string_view cell, char separator)
 {
-    const bool quote = cell.find_first_of(std::string{separator, '"', '\n', '\r'}) != std::string_view::npos ||
-                       (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
-    if (!quote) {
+    if (!NeedsQuotes(cell, separator)) {
         line.append(cell);
         return;
     }

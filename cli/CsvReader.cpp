@@ -96,11 +96,19 @@ bool CsvReader::Next(std::vector<std::string>& cells)
                 if (c != separator_ && c != '\n' && c != '\r' && c != -1)
                     Fail(column, "text after the closing quote of a quoted cell");
             } else {
+                // The cell's bytes within the buffer are taken at once.
                 while (c != separator_ && c != '\n' && c != '\r' && c != -1) {
-                    cell += static_cast<char>(c);
-                    Take();
-                    if (++bytes > MaxRecordBytes)
+                    const char* const start = buffer_.data() + position_;
+                    const char* const stop = buffer_.data() + end_;
+                    const char* p = start;
+                    while (p != stop && *p != separator_ && *p != '\n' && *p != '\r')
+                        ++p;
+                    const auto taken = static_cast<std::size_t>(p - start);
+                    bytes += taken;
+                    if (bytes > MaxRecordBytes)
                         Fail(column, TooLong());
+                    cell.append(start, taken);
+                    position_ += taken;
                     c = Peek();
                 }
             }

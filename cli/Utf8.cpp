@@ -43,6 +43,10 @@ std::size_t CharacterLength(std::string_view text, std::size_t at)
 std::optional<std::size_t> FirstInvalidUtf8Byte(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;  // the common case, without the call
+            continue;
+        }
         const std::size_t length = CharacterLength(text, i);
         if (length == 0)
             return i;

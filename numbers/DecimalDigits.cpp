@@ -3,6 +3,7 @@
 #include "ClassicLocale.h"
 #include "FloatEnvironment.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -126,26 +127,34 @@ DecimalDigits RoundDigits(const EighteenDigits& digits, int keep)
     if (keep < 0)
         return result;
 
-    std::string text = std::to_string(digits.Significand);
-    if (keep < static_cast<int>(text.size())) {
-        const bool roundUp = text[static_cast<std::size_t>(keep)] >= '5';
-        text.resize(static_cast<std::size_t>(keep));
+    // The 18 digits (fewer only for a significand below 10^17, which the
+    // tests give) into a buffer of their own, without the heap.
+    char text[24];
+    int size = 0;
+    for (unsigned long long rest = digits.Significand; rest != 0 || size == 0; rest /= 10)
+        text[size++] = static_cast<char>('0' + rest % 10);
+    std::reverse(text, text + size);
+
+    if (keep < size) {
+        const bool roundUp = text[keep] >= '5';
+        size = keep;
         if (roundUp) {
             int i = keep - 1;
-            while (i >= 0 && text[static_cast<std::size_t>(i)] == '9') {
-                text[static_cast<std::size_t>(i)] = '0';
+            while (i >= 0 && text[i] == '9') {
+                text[i] = '0';
                 --i;
             }
             if (i < 0) {
-                text.assign(1, '1');
+                text[0] = '1';
+                size = 1;
                 ++result.Exponent;
             } else {
-                ++text[static_cast<std::size_t>(i)];
+                ++text[i];
             }
         }
     }
-    while (!text.empty() && text.back() == '0')
-        text.pop_back();
-    result.Digits = text;
+    while (size > 0 && text[size - 1] == '0')
+        --size;
+    result.Digits.assign(text, static_cast<std::size_t>(size));
     return result;
 }
