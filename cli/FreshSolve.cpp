@@ -3,6 +3,7 @@
 #include "numbers/Exceptions.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,14 @@ public:
 
 LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode)
 {
+    LinkTextViews views{};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        views[i] = texts[i] ? &*texts[i] : nullptr;
+    return SolveFromFreshStart(views, mode);
+}
+
+LinkSolution SolveFromFreshStart(const LinkTextViews& texts, TSolveMode mode)
+{
     LinkSolution solution;
     solution.Mode = mode;
 
@@ -46,7 +55,11 @@ LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode)
     const auto quantities = Quantities();
     for (std::size_t i = 0; i < quantities.size(); ++i) {
         const Quantity& quantity = quantities[i];
-        fields.Texts[FieldTable::Index(quantity.Field)] = texts[i] ? *texts[i] : std::string(quantity.InitialText);
+        std::string& text = fields.Texts[FieldTable::Index(quantity.Field)];
+        if (texts[i] != nullptr)
+            text = *texts[i];
+        else
+            text = quantity.InitialText;
     }
     const Quantity& sought = SoughtQuantity(mode);
     const std::size_t soughtField = FieldTable::Index(sought.Field);
@@ -69,10 +82,10 @@ LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode)
     case TSolveMode::smPrijimanyVykon: soughtValue = state.Pp.Value(); break;
     }
     solution.Solved = true;
-    solution.Sought = {fields.Texts[soughtField], soughtValue};
-    solution.Eirp = {fields.Texts[10], state.EIRP.Value()};
+    solution.Sought = {std::move(fields.Texts[soughtField]), soughtValue};
+    solution.Eirp = {std::move(fields.Texts[10]), state.EIRP.Value()};
     solution.EirpAboveLimit = fields.Red;
-    solution.PropagationLoss = {fields.Texts[5], state.TS.Value()};
-    solution.FirstZoneRadius = {fields.Texts[11], state.b1max.Value()};
+    solution.PropagationLoss = {std::move(fields.Texts[5]), state.TS.Value()};
+    solution.FirstZoneRadius = {std::move(fields.Texts[11]), state.b1max.Value()};
     return solution;
 }

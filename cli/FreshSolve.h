@@ -38,3 +38,7 @@ struct LinkSolution {
 // initial texts with the given ones put in, the sought field emptied by its
 // radio button, a fresh link state, one press of OK.
 LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode);
+
+// The same with the texts where they are, nullptr for the initial text.
+using LinkTextViews = std::array<const std::string*, 8>;
+LinkSolution SolveFromFreshStart(const LinkTextViews& texts, TSolveMode mode);

@@ -40,7 +40,10 @@ public:
     Table(const TableSource& source, TSolveMode mode, const LinkTexts& defaults, std::FILE* out)
         : reader_(source.Fd, source.Name, source.Separator, out, source.ReadBytes), separator_(source.Separator), mode_(mode),
           texts_(defaults), out_(out)
-    {}
+    {
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            defaults_[i] = texts_[i] ? &*texts_[i] : nullptr;
+    }
 
     ExitCode Run()
     {
@@ -51,9 +54,10 @@ public:
         bool anyFailed = false;
         while (reader_.Next(cells_)) {
             CheckRow();
+            LinkTextViews texts = defaults_;
             for (std::size_t column = 0; column < columns_.size(); ++column)
-                texts_[columns_[column]] = cells_[column];
-            const LinkSolution solution = SolveFromFreshStart(texts_, mode_);
+                texts[columns_[column]] = &cells_[column];
+            const LinkSolution solution = SolveFromFreshStart(texts, mode_);
             anyFailed = anyFailed || solution.Failed();
             WriteRow(solution);
         }
@@ -161,6 +165,7 @@ private:
     char separator_;
     TSolveMode mode_;
     LinkTexts texts_;
+    LinkTextViews defaults_{};
     std::FILE* out_;
     std::vector<std::string> cells_;
     std::vector<std::size_t> columns_;  // the quantity of each column

@@ -3,7 +3,6 @@
 #include "ClassicLocale.h"
 #include "FloatEnvironment.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -47,6 +46,15 @@ EighteenDigits DigitsFromLibrary(long double magnitude)
     digits.Exponent = std::atoi(p + 1) + 1;
     return digits;
 }
+
+// 10^0 to 10^19, each below 2^64.
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t k = 1; k < powers.size(); ++k)
+        powers[k] = powers[k - 1] * 10;
+    return powers;
+}();
 
 constexpr std::uint64_t kLow = 100000000000000000ULL;    // 10^17
 constexpr std::uint64_t kHigh = 1000000000000000000ULL;  // 10^18
@@ -127,34 +135,36 @@ DecimalDigits RoundDigits(const EighteenDigits& digits, int keep)
     if (keep < 0)
         return result;
 
-    // The 18 digits (fewer only for a significand below 10^17, which the
-    // tests give) into a buffer of their own, without the heap.
-    char text[24];
-    int size = 0;
-    for (unsigned long long rest = digits.Significand; rest != 0 || size == 0; rest /= 10)
-        text[size++] = static_cast<char>('0' + rest % 10);
-    std::reverse(text, text + size);
-
+    // Whole numbers, without a digit string: the significand has `size`
+    // digits (18, fewer only where a test gives a smaller one), and keeping
+    // `keep` of them is a division by 10^(size - keep), rounding half up on
+    // the remainder.
+    unsigned long long kept = digits.Significand;
+    int size = 18;
+    if (kept < kLow) {
+        size = 1;
+        while (kept >= kPowersOfTen[static_cast<std::size_t>(size)])
+            ++size;
+    }
     if (keep < size) {
-        const bool roundUp = text[keep] >= '5';
-        size = keep;
-        if (roundUp) {
-            int i = keep - 1;
-            while (i >= 0 && text[i] == '9') {
-                text[i] = '0';
-                --i;
-            }
-            if (i < 0) {
-                text[0] = '1';
-                size = 1;
-                ++result.Exponent;
-            } else {
-                ++text[i];
-            }
+        const unsigned long long unit = kPowersOfTen[static_cast<std::size_t>(size - keep)];
+        const bool roundUp = kept % unit >= unit / 2;
+        kept /= unit;
+        if (roundUp && ++kept == kPowersOfTen[static_cast<std::size_t>(keep)]) {
+            kept = 1;  // the carry ran out of d1
+            ++result.Exponent;
         }
     }
-    while (size > 0 && text[size - 1] == '0')
-        --size;
-    result.Digits.assign(text, static_cast<std::size_t>(size));
+    if (kept == 0)
+        return result;
+    while (kept % 10 == 0)
+        kept /= 10;
+
+    char text[20];
+    char* end = text + sizeof text;
+    char* begin = end;
+    for (; kept != 0; kept /= 10)
+        *--begin = static_cast<char>('0' + kept % 10);
+    result.Digits.assign(begin, end);
     return result;
 }

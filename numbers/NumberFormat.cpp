@@ -4,8 +4,10 @@
 #include "FloatEnvironment.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -23,35 +25,48 @@ bool SpecialText(long double v, std::string& text)
     return false;
 }
 
-// d1, the other digits after the decimal mark, "E" and the exponent E - 1,
-// its magnitude padded with zeros to `width` digits.
-std::string Scientific(const std::string& sign, const DecimalDigits& d, int width, const TNumberSeparators& separators)
+// Appends d1, the other digits after the decimal mark, "E" and the exponent
+// E - 1, its magnitude padded with zeros to `width` digits.
+void AppendScientific(std::string& text, const DecimalDigits& d, int width, const TNumberSeparators& separators)
 {
-    std::string text = sign + d.Digits.substr(0, 1);
-    if (d.Digits.size() > 1)
-        text += separators.DecimalMark + d.Digits.substr(1);
+    text += d.Digits[0];
+    if (d.Digits.size() > 1) {
+        text += separators.DecimalMark;
+        text.append(d.Digits, 1);
+    }
     text += 'E';
     const int exponent = d.Exponent - 1;
     if (exponent < 0)
         text += '-';
-    std::string magnitude = std::to_string(std::abs(exponent));
-    if (static_cast<int>(magnitude.size()) < width)
-        magnitude.insert(0, static_cast<std::size_t>(width) - magnitude.size(), '0');
-    return text + magnitude;
+    char magnitude[16];
+    const auto written = std::to_chars(magnitude, magnitude + sizeof magnitude, std::abs(exponent));
+    const auto length = static_cast<int>(written.ptr - magnitude);
+    if (length < width)
+        text.append(static_cast<std::size_t>(width - length), '0');
+    text.append(magnitude, written.ptr);
 }
 
-std::string Grouped(const std::string& integerDigits, const std::string& groupMark)
+// Appends the integer digits with the group mark between groups of three.
+void AppendGrouped(std::string& text, std::string_view integerDigits, const std::string& groupMark)
 {
-    if (groupMark.empty())
-        return integerDigits;
-    std::string text;
+    if (groupMark.empty()) {
+        text += integerDigits;
+        return;
+    }
     const std::size_t count = integerDigits.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0 && (count - i) % 3 == 0)
             text += groupMark;
         text += integerDigits[i];
     }
-    return text;
+}
+
+// The first `count` digits, filled up with "0" where the string is shorter.
+void AppendFilled(std::string& text, const std::string& digits, std::size_t count)
+{
+    const std::size_t taken = std::min(count, digits.size());
+    text.append(digits, 0, taken);
+    text.append(count - taken, '0');
 }
 
 }  // namespace
@@ -65,9 +80,9 @@ std::string FormatGrouped(Extended value, int decimals, const TNumberSeparators&
 {
     const QuietFloatScope quiet;
     const long double v = value.Value();
-    std::string special;
-    if (SpecialText(v, special))
-        return special;
+    std::string text;
+    if (SpecialText(v, text))
+        return text;
     const int k = std::clamp(decimals, 0, 18);
 
     DecimalDigits d;
@@ -75,33 +90,40 @@ std::string FormatGrouped(Extended value, int decimals, const TNumberSeparators&
         const EighteenDigits all = DecimalSignificand(std::fabs(v));
         d = RoundDigits(all, std::min(all.Exponent + k, 10));
     }
+    text.reserve(32);
     if (d.Digits.empty()) {
-        std::string text = "0";
-        if (k > 0)
-            text += separators.DecimalMark + std::string(static_cast<std::size_t>(k), '0');
+        text += '0';
+        if (k > 0) {
+            text += separators.DecimalMark;
+            text.append(static_cast<std::size_t>(k), '0');
+        }
         return text;
     }
 
-    const std::string sign = std::signbit(v) ? "-" : "";
+    if (std::signbit(v))
+        text += '-';
     const int e = d.Exponent;
-    if (e > 10)
-        return Scientific(sign, d, k <= 4 ? k : 0, separators);
-
-    std::string integerDigits = "0";
-    std::string rest = d.Digits;
-    if (e > 0) {
-        integerDigits = d.Digits.substr(0, static_cast<std::size_t>(std::min<int>(e, static_cast<int>(d.Digits.size()))));
-        integerDigits.resize(static_cast<std::size_t>(e), '0');
-        rest = d.Digits.size() > static_cast<std::size_t>(e) ? d.Digits.substr(static_cast<std::size_t>(e)) : "";
+    if (e > 10) {
+        AppendScientific(text, d, k <= 4 ? k : 0, separators);
+        return text;
     }
-    std::string text = sign + Grouped(integerDigits, separators.GroupMark);
+
+    std::size_t used = 0;  // digits of the string in the integer part
+    if (e > 0) {
+        char integerDigits[10];
+        used = std::min<std::size_t>(static_cast<std::size_t>(e), d.Digits.size());
+        std::fill(std::copy_n(d.Digits.begin(), used, integerDigits), integerDigits + e, '0');
+        AppendGrouped(text, std::string_view(integerDigits, static_cast<std::size_t>(e)), separators.GroupMark);
+    } else {
+        text += '0';
+    }
     if (k > 0) {
-        std::string fraction;
+        text += separators.DecimalMark;
+        const std::size_t before = text.size();
         if (e < 0)
-            fraction.assign(static_cast<std::size_t>(std::min(-e, k)), '0');
-        fraction += rest;
-        fraction.resize(static_cast<std::size_t>(k), '0');
-        text += separators.DecimalMark + fraction;
+            text.append(static_cast<std::size_t>(std::min(-e, k)), '0');
+        text.append(d.Digits, used);
+        text.resize(before + static_cast<std::size_t>(k), '0');
     }
     return text;
 }
@@ -115,24 +137,30 @@ std::string FormatGeneral(Extended value, const TNumberSeparators& separators)
 {
     const QuietFloatScope quiet;
     const long double v = value.Value();
-    std::string special;
-    if (SpecialText(v, special))
-        return special;
+    std::string text;
+    if (SpecialText(v, text))
+        return text;
     if (v == 0.0L)
         return "0";
 
     const DecimalDigits d = RoundDigits(DecimalSignificand(std::fabs(v)), 15);
-    const std::string sign = std::signbit(v) ? "-" : "";
+    text.reserve(32);
+    if (std::signbit(v))
+        text += '-';
     const int e = d.Exponent;
-    if (e > 15 || e < -3)
-        return Scientific(sign, d, 0, separators);
-    if (e <= 0)
-        return sign + "0" + separators.DecimalMark + std::string(static_cast<std::size_t>(-e), '0') + d.Digits;
-
-    std::string integerDigits = d.Digits.substr(0, std::min<std::size_t>(static_cast<std::size_t>(e), d.Digits.size()));
-    integerDigits.resize(static_cast<std::size_t>(e), '0');
-    std::string text = sign + integerDigits;
-    if (d.Digits.size() > static_cast<std::size_t>(e))
-        text += separators.DecimalMark + d.Digits.substr(static_cast<std::size_t>(e));
+    if (e > 15 || e < -3) {
+        AppendScientific(text, d, 0, separators);
+    } else if (e <= 0) {
+        text += '0';
+        text += separators.DecimalMark;
+        text.append(static_cast<std::size_t>(-e), '0');
+        text += d.Digits;
+    } else {
+        AppendFilled(text, d.Digits, static_cast<std::size_t>(e));
+        if (d.Digits.size() > static_cast<std::size_t>(e)) {
+            text += separators.DecimalMark;
+            text.append(d.Digits, static_cast<std::size_t>(e));
+        }
+    }
     return text;
 }

@@ -50,11 +50,8 @@ constexpr std::array<long double, 28> kExactPowersOfTen = [] {
 // up to 19 digits form an exact integer (below 2^64) and 10^|p| is exact for
 // |p| <= 27, so one multiplication or division rounds once, to the nearest
 // value.
-long double ScaledExactly(const std::string& digits, long long p)
+long double ScaledExactly(unsigned long long integer, long long p)
 {
-    unsigned long long integer = 0;
-    for (char digit : digits)
-        integer = integer * 10 + static_cast<unsigned>(digit - '0');
     long double value = static_cast<long double>(integer);
     long double power = kExactPowersOfTen[static_cast<std::size_t>(p < 0 ? -p : p)];
     FloatBarrier(value, power);
@@ -94,28 +91,29 @@ Extended ParseNumber(const std::string& text, const TNumberSeparators& separator
         ++i;
     }
 
-    // The digits of D without its leading zeros; f counts those after the mark.
-    std::string digits;
-    long long f = 0;
-    bool taken = false;
-    auto takeDigits = [&](bool afterMark) {
-        for (; i < end && IsDigit(text[i]); ++i) {
-            if (!digits.empty() || text[i] != '0')
-                digits += text[i];
-            if (afterMark)
-                ++f;
-            taken = true;
-        }
+    // The digits of D are those of the integer part and of the fraction;
+    // f counts the latter.
+    auto skipDigits = [&] {
+        while (i < end && IsDigit(text[i]))
+            ++i;
     };
-    takeDigits(false);
+    const std::size_t integerFrom = i;
+    skipDigits();
+    const std::size_t integerTo = i;
+    std::size_t fractionFrom = i;
+    std::size_t fractionTo = i;
+    bool taken = integerTo != integerFrom;
     const std::string& mark = separators.DecimalMark;
     if (!mark.empty() && text.compare(i, mark.size(), mark) == 0) {
         i += mark.size();
         taken = true;
-        takeDigits(true);
+        fractionFrom = i;
+        skipDigits();
+        fractionTo = i;
     }
     if (!taken)
         RaiseNotANumber(text);
+    const auto f = static_cast<long long>(fractionTo - fractionFrom);
 
     // The exponent stops taking digits once it reaches 500; a digit left
     // over then makes the text fail below.
@@ -137,18 +135,46 @@ Extended ParseNumber(const std::string& text, const TNumberSeparators& separator
     if (i != end)
         RaiseNotANumber(text);
 
-    // D itself beyond the largest finite value is not a number, whatever the
-    // scale: the digits are taken as one number before they are scaled.
-    if (digits.size() > kLargestFiniteDigits || (digits.size() == kLargestFiniteDigits && std::isinf(NearestValue(digits))))
-        RaiseNotANumber(text);
+    // D without its leading zeros: its number of digits and, up to 19 of
+    // them, its value.
+    std::size_t significant = 0;
+    unsigned long long integer = 0;
+    auto forEachDigit = [&](auto&& take) {
+        for (std::size_t k = integerFrom; k < integerTo; ++k)
+            take(text[k]);
+        for (std::size_t k = fractionFrom; k < fractionTo; ++k)
+            take(text[k]);
+    };
+    forEachDigit([&](char c) {
+        if (significant == 0 && c == '0')
+            return;
+        if (significant < 19)
+            integer = integer * 10 + static_cast<unsigned>(c - '0');
+        ++significant;
+    });
 
     // A divisor of 10^5120 or more gives 0 at once.
     const long long p = x - f;
     long double v = 0.0L;
-    if (!digits.empty() && p > -5120) {
-        v = digits.size() <= 19 && p >= -27 && p <= 27 ? ScaledExactly(digits, p) : NearestValue(digits + 'e' + std::to_string(p));
-        if (std::isinf(v))
+    if (significant <= 19 && p >= -27 && p <= 27) {
+        if (significant != 0)
+            v = ScaledExactly(integer, p);
+    } else {
+        std::string digits;
+        digits.reserve(significant);
+        forEachDigit([&](char c) {
+            if (!digits.empty() || c != '0')
+                digits += c;
+        });
+        // D itself beyond the largest finite value is not a number, whatever
+        // the scale: the digits are taken as one number before they are scaled.
+        if (digits.size() > kLargestFiniteDigits || (digits.size() == kLargestFiniteDigits && std::isinf(NearestValue(digits))))
             RaiseNotANumber(text);
+        if (!digits.empty() && p > -5120) {
+            v = NearestValue(digits + 'e' + std::to_string(p));
+            if (std::isinf(v))
+                RaiseNotANumber(text);
+        }
     }
     return negative ? -v : v;
 }
