@@ -16,12 +16,14 @@ TEdit::TEdit(TEditBorder border, QWidget* parent) : QLineEdit(parent), border_(b
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setTextMargins(0, 1, 0, 0);
     }
+}
+
+void TEdit::setText(const QString& text)
+{
     // A text the program writes is shown from its start, however long it is;
     // a text being typed keeps the caret where the typing is.
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!isModified())
-            setCursorPosition(0);
-    });
+    QLineEdit::setText(text);
+    setCursorPosition(0);
 }
 
 void TEdit::SetBackgroundColor(const QColor& color)

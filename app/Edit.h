@@ -13,6 +13,12 @@ class TEdit : public QLineEdit {
 public:
     TEdit(TEditBorder border, QWidget* parent);
 
+    // Writes a text and shows it from its start, the same text again included:
+    // the toolkit's own setText puts the caret, and so the view, at the end,
+    // and tells nothing when the text is unchanged. Every window writes its
+    // fields through this one.
+    void setText(const QString& text);
+
     TEditBorder Border() const { return border_; }
     void SetBackgroundColor(const QColor& color);
     void SetFontColor(const QColor& color);
