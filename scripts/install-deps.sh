@@ -5,6 +5,7 @@
 #   package  run, and building and checking the Debian package
 #   fuzz     run, and building the fuzz targets with clang and libFuzzer
 #   format   run, and the formatter that scripts/check-format.sh runs
+#   benchmark run, and what scripts/benchmark-solve.sh compares with (numpy)
 #   ci       all of the above, as .ci/run does
 # Without a purpose, all of them.
 #   bash scripts/install-deps.sh test package
@@ -34,6 +35,9 @@ fuzz=(
 format=(
     clang-format-14
 )
+benchmark=(
+    python3 python3-numpy time
+)
 
 purposes=("$@")
 ((${#purposes[@]})) || purposes=(ci)
@@ -46,8 +50,9 @@ for purpose in "${purposes[@]}"; do
         package) packages+=("${package[@]}") ;;
         fuzz) packages+=("${fuzz[@]}") ;;
         format) packages+=("${format[@]}") ;;
+        benchmark) packages+=("${benchmark[@]}") ;;
         ci) packages+=("${test[@]}" "${package[@]}" "${fuzz[@]}" "${format[@]}"); locales_needed=1 ;;
-        *) echo "install-deps: unknown purpose '$purpose' (run, test, package, fuzz, format, ci)" >&2; exit 2 ;;
+        *) echo "install-deps: unknown purpose '$purpose' (run, test, package, fuzz, format, benchmark, ci)" >&2; exit 2 ;;
     esac
 done
 
