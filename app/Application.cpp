@@ -35,7 +35,7 @@ void PrepareApplication(QApplication& app)
     // The title is the application name only: a display name would be appended to every caption.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     // Ties the windows to the menu entry: the application id under Wayland.
-    QGuiApplication::setDesktopFileName(QStringLiteral("sk.spojomer.Spojomer"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("sk.spojomer.spojomer"));
     InstallQtTranslations(app);
     QApplication::setWindowIcon(ProgramIcon());
     // The main window ends the program itself, whatever else is open.

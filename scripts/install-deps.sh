@@ -2,7 +2,8 @@
 # Installs on Debian 12 (as root) what the given purposes need:
 #   run      building and starting the program
 #   test     run, and building and running every test
-#   package  run, and building and checking the Debian package
+#   package  run, and building and checking the Debian packages (debian/control's
+#            Build-Depends are all in run and package)
 #   fuzz     run, and building the fuzz targets with clang and libFuzzer
 #   format   run, and the formatter that scripts/check-format.sh runs
 #   benchmark run, and what scripts/benchmark-solve.sh compares with (numpy)
@@ -26,7 +27,7 @@ test=(
     desktop-file-utils
 )
 package=(
-    dpkg-dev file desktop-file-utils lintian appstream
+    dpkg-dev debhelper file desktop-file-utils lintian appstream
     xvfb xauth libx11-dev
 )
 fuzz=(

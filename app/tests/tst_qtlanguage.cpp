@@ -55,7 +55,7 @@ void TestQtLanguage::programTextsStayAsTheyAre()
 void TestQtLanguage::desktopFileNameMatchesTheMenuEntry()
 {
     // The application id under Wayland and the window's desktop file under X11.
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("sk.spojomer.Spojomer"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("sk.spojomer.spojomer"));
 }
 
 int main(int argc, char** argv)
