@@ -209,7 +209,9 @@ if ((${#installed_by_us[@]})); then
     files=$(for deb in "${debs[@]}"; do dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./|/|'; done)
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${installed_by_us[@]}" >/dev/null
     installed_by_us=()
-    left=$(while read -r path; do [[ -e $path && ! -d $path ]] && echo "$path"; done <<<"$files")
+    left=$(while read -r path; do
+        if [[ -e $path && ! -d $path ]]; then echo "$path"; fi
+    done <<<"$files")
     [[ -z $left ]] || fail "files left after purging: $left"
 fi
 
