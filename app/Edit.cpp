@@ -1,5 +1,7 @@
 #include "Edit.h"
 
+#include "Colors.h"
+
 #include <QPainter>
 
 TEdit::TEdit(TEditBorder border, QWidget* parent) : QLineEdit(parent), border_(border)
@@ -28,16 +30,12 @@ void TEdit::setText(const QString& text)
 
 void TEdit::SetBackgroundColor(const QColor& color)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, color);
-    setPalette(palette);
+    SetDesignBackground(this, TColorValue::Rgb(color));
 }
 
 void TEdit::SetFontColor(const QColor& color)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Text, color);
-    setPalette(palette);
+    SetDesignTextColor(this, TColorValue::Rgb(color));
 }
 
 QColor TEdit::FontColor() const
@@ -60,7 +58,11 @@ void TEdit::paintEvent(QPaintEvent* event)
     // landing on an empty read-only field is seen; unfocused it keeps its look.
     if (hasFocus()) {
         const int inset = border_ == ebFlat ? 1 : 0;
-        painter.setPen(palette().color(QPalette::Highlight));
+        // The highlight of some palettes hardly shows on a background the
+        // design fixes: the frame then takes the colour of the text.
+        const QColor highlight = palette().color(QPalette::Highlight);
+        const bool seen = ContrastRatio(highlight, palette().color(QPalette::Base)) >= 3.0;
+        painter.setPen(seen ? highlight : palette().color(QPalette::Text));
         painter.drawRect(rect().adjusted(inset, inset, -1 - inset, -1 - inset));
     }
 }

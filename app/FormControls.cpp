@@ -17,38 +17,6 @@
 
 namespace {
 
-void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
-}
-
-// Background and font colour of a control, where the row gives them. The
-// background goes to the role the widget fills itself with (buttons and radio
-// buttons fill with the button colour, edit fields with the base colour).
-void ApplyColors(QWidget* widget, const TControlRow& row)
-{
-    if (!row.color.IsInherited()) {
-        SetPaletteColor(widget, widget->backgroundRole(), row.color.Resolve(widget->palette()));
-        widget->setAutoFillBackground(true);
-    }
-    if (!row.fontColor.IsInherited()) {
-        const QColor color = row.fontColor.Resolve(widget->palette());
-        switch (row.kind) {
-        case ckEdit: SetPaletteColor(widget, QPalette::Text, color); break;
-        case ckRadioButton:
-        case ckButton:
-        case ckBitBtn:
-            // Captions of buttons are drawn in the button text colour, those of radio buttons in the window text colour.
-            SetPaletteColor(widget, QPalette::ButtonText, color);
-            SetPaletteColor(widget, QPalette::WindowText, color);
-            break;
-        default: SetPaletteColor(widget, QPalette::WindowText, color); break;
-        }
-    }
-}
-
 QWidget* CreateLabel(const TControlRow& row, QWidget* parent)
 {
     auto* label = new QLabel(QString::fromUtf8(row.text), parent);
@@ -57,7 +25,7 @@ QWidget* CreateLabel(const TControlRow& row, QWidget* parent)
     label->setMargin(0);
     label->setIndent(0);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A label with a colour of its own paints it behind its text (ApplyColors);
+    // A label with a colour of its own paints it behind its text (SetDesignColors);
     // one without shows its parent's colour, which it leaves showing through,
     // so that the shade the style gives the inside of a group box stays whole.
     return label;
@@ -154,7 +122,8 @@ void TForm::BuildControls(std::span<const TControlRow> rows)
         widget->setObjectName(QString::fromUtf8(row.name));
         if (row.font.family)
             widget->setFont(ControlFont(row.font, layoutScale_));
-        ApplyColors(widget, row);
+        if (!row.color.IsInherited() || !row.fontColor.IsInherited())
+            SetDesignColors(widget, row.color, row.fontColor);
         if (row.accessibleName)
             widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
         if (row.accessibleDescription)
