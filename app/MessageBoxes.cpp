@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -94,13 +95,49 @@ private:
     QSize centredSize_;
 };
 
-// A box without an icon: the text at the left margin and OK centred below it.
+QLabel* TextLabel(QMessageBox& box)
+{
+    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
+
+// The text stands on one line as long as it is no wider than half the
+// screen the box comes up on, and wraps at that width beyond it. The toolkit
+// on its own wraps once the whole box, margins included, passes half the
+// screen or 500 pixels, which at a large scale breaks a short text into
+// several lines; a text as wide as the limit keeps the box from doing so.
+void WrapAtHalfTheScreen(QMessageBox& box)
+{
+    const TForm* form = LastActiveForm();
+    const QScreen* screen = form && form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    QLabel* label = TextLabel(box);
+    if (!screen || !label)
+        return;
+    const bool wrapped = label->wordWrap();
+    label->setWordWrap(false);
+    const int oneLine = label->sizeHint().width();
+    label->setWordWrap(wrapped);
+    label->setMinimumWidth(std::min(oneLine, screen->geometry().width() / 2));
+}
+
+// A box without an icon: the text and OK below it, both centred.
 void LayOutWithoutIcon(QMessageBox& box)
 {
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        for (int i = 0; i < grid->count(); ++i)
-            if (QSpacerItem* indent = grid->itemAt(i)->spacerItem())
-                indent->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // The indent an icon would stand in; a column of its own would set the text off the centre.
+        for (int i = grid->count() - 1; i >= 0; --i) {
+            if (QSpacerItem* indent = grid->itemAt(i)->spacerItem()) {
+                grid->removeItem(indent);
+                delete indent;
+            }
+        }
+        // The text spans the icon's column too, from margin to margin.
+        if (QLabel* label = TextLabel(box)) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+            grid->removeWidget(label);
+            grid->addWidget(label, row, 0, rowSpan, column + columnSpan);
+            label->setAlignment((label->alignment() & Qt::AlignVertical_Mask) | Qt::AlignHCenter);
+        }
         grid->invalidate();
     }
     if (auto* buttons = box.findChild<QDialogButtonBox*>())
@@ -122,6 +159,7 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text)
     box.setEscapeButton(ok);
     if (icon == QMessageBox::NoIcon)
         LayOutWithoutIcon(box);
+    WrapAtHalfTheScreen(box);
     new TCentredOnScreen(&box);
     // A box is no window of its own on the desktop: no taskbar entry, no icon.
     KeepOffTaskbar(&box);
