@@ -41,6 +41,34 @@ TSolveMode SoughtMode(std::string_view name, int index)
     return *quantity->SoughtAs;
 }
 
+// QUANTITY=FROM:TO:STEP; the numbers are checked when the sweep starts,
+// under the decimal mark then in force.
+SweepSetting ParseSweep(std::string_view value, int index)
+{
+    const auto fail = [&] {
+        Refuse("--sweep " + Quoted(value) + " " + Where(index) + ": QUANTITY=FROM:TO:STEP is needed, e.g. distance=100:10000:100");
+    };
+    const std::size_t equals = value.find('=');
+    if (equals == std::string_view::npos)
+        fail();
+    const std::string_view name = value.substr(0, equals);
+    const Quantity* quantity = FindQuantity(name);
+    if (quantity == nullptr)
+        Refuse("--sweep: unknown quantity " + Quoted(name) + " " + Where(index) + "; see --help");
+    const std::string_view range = value.substr(equals + 1);
+    const std::size_t first = range.find(':');
+    const std::size_t second = first == std::string_view::npos ? first : range.find(':', first + 1);
+    if (second == std::string_view::npos || range.find(':', second + 1) != std::string_view::npos)
+        fail();
+    SweepSetting sweep;
+    sweep.Quantity = static_cast<std::size_t>(quantity - Quantities().data());
+    sweep.From = std::string(range.substr(0, first));
+    sweep.To = std::string(range.substr(first + 1, second - first - 1));
+    sweep.Step = std::string(range.substr(second + 1));
+    sweep.Argument = index;
+    return sweep;
+}
+
 // Where each option was given, to name both places of a repeated one.
 class Seen {
 public:
@@ -69,13 +97,18 @@ Settings ParseCommandLine(int argc, const char* const* argv)
 {
     Settings settings;
     Seen seen;
+    bool optionsEnded = false;
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
-        if (argument == "-h" || argument == "--help") {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;  // what follows is no option
+            continue;
+        }
+        if (!optionsEnded && (argument == "-h" || argument == "--help")) {
             settings.Help = true;
             continue;
         }
-        if (argument.size() < 3 || argument.substr(0, 2) != "--")
+        if (optionsEnded || argument.size() < 3 || argument.substr(0, 2) != "--")
             Refuse("unexpected argument " + Quoted(argument) + " " + Where(index) +
                    "; quantities are given as options, a table of links with --csv FILE");
 
@@ -85,10 +118,10 @@ Settings ParseCommandLine(int argc, const char* const* argv)
         if (equals != std::string_view::npos)
             inlineValue = std::string(argument.substr(equals + 1));
 
-        const bool isSwitch = option == "--json" || option == "--version";
+        const bool isSwitch = option == "--json" || option == "--version" || option == "--values";
         const Quantity* quantity = FindQuantity(std::string_view(option).substr(2));
         const bool takesValue = quantity != nullptr || option == "--find" || option == "--csv" || option == "--decimal-mark" ||
-                                option == "--group-mark" || option == "--field-separator";
+                                option == "--group-mark" || option == "--field-separator" || option == "--sweep";
         if (!isSwitch && !takesValue)
             Refuse("unknown option " + Quoted(option) + " " + Where(index) + "; see --help");
         seen.Mark(option, index);
@@ -96,7 +129,7 @@ Settings ParseCommandLine(int argc, const char* const* argv)
         if (isSwitch) {
             if (inlineValue)
                 Refuse("option " + option + " takes no value " + Where(index));
-            (option == "--json" ? settings.Json : settings.Version) = true;
+            (option == "--json" ? settings.Json : option == "--values" ? settings.Values : settings.Version) = true;
             continue;
         }
         std::string value;
@@ -116,6 +149,8 @@ Settings ParseCommandLine(int argc, const char* const* argv)
             settings.Mode = SoughtMode(value, index);
         else if (option == "--csv")
             settings.CsvPath = value;
+        else if (option == "--sweep")
+            settings.Sweep = ParseSweep(value, index);
         else if (option == "--decimal-mark")
             settings.DecimalMark = value;
         else if (option == "--group-mark")
@@ -132,15 +167,28 @@ Settings ParseCommandLine(int argc, const char* const* argv)
                (seen.At("--find") ? "" : " (the distance is sought unless --find names another quantity)"));
     if (settings.Json && settings.CsvPath)
         Refuse("--json " + Where(seen.At("--json")) + " is for one link; --csv writes a table");
-    if (settings.FieldSeparator && !settings.CsvPath)
-        Refuse("--field-separator " + Where(seen.At("--field-separator")) + " applies only with --csv");
+    if (settings.Sweep) {
+        const SweepSetting& sweep = *settings.Sweep;
+        const std::string name(Quantities()[sweep.Quantity].Name);
+        if (settings.CsvPath)
+            Refuse("--sweep " + Where(sweep.Argument) + " makes a table of its own; it cannot be combined with --csv");
+        if (settings.Json)
+            Refuse("--json " + Where(seen.At("--json")) + " is for one link; --sweep writes a table");
+        if (&Quantities()[sweep.Quantity] == &sought)
+            Refuse("--sweep " + Where(sweep.Argument) + ": " + name + " is the quantity sought and cannot be swept");
+        if (const int at = seen.At("--" + name))
+            Refuse("--sweep " + Where(sweep.Argument) + ": " + name + " is given by --" + name + " " + Where(at) + " as well");
+    }
+    if (settings.FieldSeparator && !settings.CsvPath && !settings.Sweep)
+        Refuse("--field-separator " + Where(seen.At("--field-separator")) + " applies only with --csv or --sweep");
     return settings;
 }
 
 std::string HelpText()
 {
-    std::string text = "Usage: spojomer-solve [QUANTITY OPTIONS] [--find QUANTITY] [--json]\n"
-                       "       spojomer-solve --csv FILE [--find QUANTITY] [QUANTITY OPTIONS]\n"
+    std::string text = "Usage: spojomer-solve [QUANTITY OPTIONS] [--find QUANTITY] [--json] [--values]\n"
+                       "       spojomer-solve --csv FILE [--find QUANTITY] [QUANTITY OPTIONS] [--values]\n"
+                       "       spojomer-solve --sweep QUANTITY=FROM:TO:STEP [--find QUANTITY] [QUANTITY OPTIONS] [--values]\n"
                        "\n"
                        "Solves a point-to-point radio link budget exactly as Spojomer's main window\n"
                        "does, and writes the sought quantity, the EIRP, the propagation loss and the\n"
@@ -159,14 +207,23 @@ std::string HelpText()
             "                              distance (the default), receive-antenna-gain\n"
             "                              or received-power\n"
             "  --json                      write the result of one link as JSON\n"
+            "  --values                    write each result's exact value as well: the\n"
+            "                              shortest decimal that reads back as the same\n"
+            "                              number (lines NAME-value, columns NAME-value)\n"
             "  --csv FILE                  solve one link per row of a CSV table (FILE \"-\"\n"
             "                              is standard input) and write the table with the\n"
-            "                              results and the messages added\n"
+            "                              results and the messages added; a column \"find\"\n"
+            "                              names the quantity sought in each row; messages\n"
+            "                              of one row are separated by \" | \"\n"
+            "  --sweep QUANTITY=FROM:TO:STEP\n"
+            "                              solve one link for each value FROM, FROM+STEP, ...\n"
+            "                              up to TO, written as --csv writes a table\n"
             "  --decimal-mark CHAR         the decimal mark (default: the regional settings)\n"
             "  --group-mark CHAR           the thousands separator, may be empty\n"
             "                              (default: the regional settings)\n"
             "  --field-separator CHAR      the CSV field separator (default: \";\" where the\n"
             "                              decimal mark is \",\", \",\" otherwise)\n"
+            "  --                          end of the options\n"
             "  -h, --help                  show this help\n"
             "  --version                   show the version\n"
             "\n"
@@ -174,7 +231,8 @@ std::string HelpText()
             "regional settings (LC_ALL, LC_NUMERIC, LANG).\n"
             "\n"
             "Exit status: 0 every link solved; 1 some link brought up a message; 2 the\n"
-            "command line is not valid; 3 the input is not a readable table of links;\n"
-            "4 the output could not be written. See spojomer-solve(1).\n";
+            "command line is not valid, or an option gives a quantity the table has a\n"
+            "column for; 3 the input is not a readable table of links; 4 the output\n"
+            "could not be written. See spojomer-solve(1).\n";
     return text;
 }

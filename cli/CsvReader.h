@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowSource.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -13,7 +15,7 @@
 // quote and a failed read are EdgeErrors with ExitInput, naming the row and
 // the column. Rows are counted as a spreadsheet does: the first record is
 // row 1, an empty line is a row too.
-class CsvReader {
+class CsvReader final : public RowSource {
 public:
     static constexpr std::size_t MaxRecordBytes = 1 << 20;
 
@@ -26,11 +28,11 @@ public:
     CsvReader(int fd, std::string source, char separator, std::FILE* flushBeforeWaiting = nullptr, std::size_t readBytes = ReadBytes);
 
     // The next non-empty record into `cells`; false at the end of the input.
-    bool Next(std::vector<std::string>& cells);
+    bool Next(std::vector<std::string>& cells) override;
 
     // The row of the record last returned.
-    std::size_t Row() const { return row_; }
-    const std::string& Source() const { return source_; }
+    std::size_t Row() const override { return row_; }
+    const std::string& Source() const override { return source_; }
 
 private:
     int Peek();  // the next byte, or -1 at the end

@@ -1,6 +1,9 @@
 #include "OneLinkOutput.h"
 
-#include <charconv>
+#include "ShortestDecimal.h"
+
+#include "numbers/NumberText.h"
+
 #include <cstdio>
 #include <string_view>
 
@@ -31,9 +34,7 @@ std::string JsonString(std::string_view text)
 // independent of any locale.
 std::string JsonNumber(long double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return ShortestDecimal(value, ".", 'e');
 }
 
 std::string JsonValue(const WrittenValue& value, std::string_view unit)
@@ -48,15 +49,24 @@ std::string Line(std::string_view name, const WrittenValue& value, std::string_v
 
 }  // namespace
 
-std::string ResultLines(const LinkSolution& solution)
+std::string ResultLines(const LinkSolution& solution, bool values)
 {
     if (!solution.Solved)
         return {};
     const Quantity& sought = SoughtQuantity(solution.Mode);
     std::string eirp = Line("eirp", solution.Eirp, "dBm");
     eirp.insert(eirp.size() - 1, solution.EirpAboveLimit ? " (above the 20 dBm limit)" : " (not above the 20 dBm limit)");
-    return Line(sought.Name, solution.Sought, sought.Unit) + eirp + Line("propagation-loss", solution.PropagationLoss, "dB") +
-           Line("first-fresnel-radius", solution.FirstZoneRadius, "m");
+    std::string lines = Line(sought.Name, solution.Sought, sought.Unit) + eirp + Line("propagation-loss", solution.PropagationLoss, "dB") +
+                        Line("first-fresnel-radius", solution.FirstZoneRadius, "m");
+    if (values) {
+        const auto value = [](std::string_view name, const WrittenValue& written, std::string_view unit) {
+            return std::string(name) + "-value: " + ShortestDecimal(written.Value, NumberSeparators().DecimalMark, 'E') + " " +
+                   std::string(unit) + "\n";
+        };
+        lines += value(sought.Name, solution.Sought, sought.Unit) + value("eirp", solution.Eirp, "dBm") +
+                 value("propagation-loss", solution.PropagationLoss, "dB") + value("first-fresnel-radius", solution.FirstZoneRadius, "m");
+    }
+    return lines;
 }
 
 std::string ResultJson(const LinkSolution& solution)

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "ExitCodes.h"
 #include "OneLinkOutput.h"
+#include "SweepRows.h"
 #include "TableSolve.h"
 #include "Utf8.h"
 
@@ -75,7 +76,7 @@ ExitCode SolveOneLink(const Settings& settings)
     if (settings.Json) {
         std::fputs(ResultJson(solution).c_str(), stdout);
     } else {
-        std::fputs(ResultLines(solution).c_str(), stdout);
+        std::fputs(ResultLines(solution, settings.Values).c_str(), stdout);
         std::fflush(stdout);
         for (const std::string& message : solution.Messages)
             std::fprintf(stderr, "%s\n", message.c_str());
@@ -88,10 +89,14 @@ ExitCode SolveFile(const Settings& settings, char separator)
     const std::string& path = *settings.CsvPath;
     TableSource source;
     source.Separator = separator;
+    TableOutput output;
+    output.Out = stdout;
+    output.Separator = separator;
+    output.Values = settings.Values;
     if (path == "-") {
         source.Fd = STDIN_FILENO;
         source.Name = "standard input";
-        return SolveTable(source, settings.Mode, settings.Given, stdout);
+        return SolveTable(source, settings.Mode, settings.Given, output);
     }
     source.Name = Quoted(path);
     source.Fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -101,7 +106,17 @@ ExitCode SolveFile(const Settings& settings, char separator)
         int Fd;
         ~Closer() { ::close(Fd); }
     } closer{source.Fd};
-    return SolveTable(source, settings.Mode, settings.Given, stdout);
+    return SolveTable(source, settings.Mode, settings.Given, output);
+}
+
+ExitCode SolveSweep(const Settings& settings, char separator)
+{
+    SweepRows rows(*settings.Sweep, settings.Mode);
+    TableOutput output;
+    output.Out = stdout;
+    output.Separator = separator;
+    output.Values = settings.Values;
+    return SolveRows(rows, settings.Mode, settings.Given, output);
 }
 
 void FinishOutput()
@@ -128,7 +143,9 @@ int RunSolver(int argc, const char* const* argv)
             std::fputs("spojomer-solve " SPOJOMER_VERSION "\n", stdout);
         } else {
             const char separator = ApplySeparators(settings);
-            code = settings.CsvPath ? SolveFile(settings, separator) : SolveOneLink(settings);
+            code = settings.CsvPath ? SolveFile(settings, separator)
+                   : settings.Sweep ? SolveSweep(settings, separator)
+                                    : SolveOneLink(settings);
         }
         FinishOutput();
         return code;

@@ -2,16 +2,23 @@
 
 #include "CsvCells.h"
 #include "CsvReader.h"
+#include "ShortestDecimal.h"
 #include "Utf8.h"
 
+#include "numbers/NumberText.h"
+
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-// The columns the output adds after the input's own.
-constexpr const char* kResultColumns[] = {"eirp", "eirp-above-limit", "propagation-loss", "first-fresnel-radius", "messages"};
+// The columns the output adds after the input's own; with exact values, the
+// value columns come before the messages.
+constexpr const char* kResultColumns[] = {"eirp", "eirp-above-limit", "propagation-loss", "first-fresnel-radius"};
+constexpr const char* kValueColumns[] = {"eirp-value", "propagation-loss-value", "first-fresnel-radius-value"};
+constexpr std::string_view kFindColumn = "find";
 
 std::string_view TrimBlanks(std::string_view text)
 {
@@ -32,14 +39,46 @@ std::string AllNames()
     std::string names;
     for (const Quantity& quantity : Quantities())
         names += (names.empty() ? "" : ", ") + std::string(quantity.Name);
+    return names + ", and find for the quantity sought in each row";
+}
+
+std::string SeekableNames()
+{
+    std::string names;
+    for (const Quantity& quantity : Quantities())
+        if (quantity.SoughtAs)
+            names += (names.empty() ? "" : ", ") + std::string(quantity.Name);
     return names;
+}
+
+// For a header read whole as one cell: the separator that would split it
+// into known column names, or 0.
+char LikelySeparator(std::string_view header, char used)
+{
+    for (const char candidate : {';', ',', '\t', '|', ':'}) {
+        if (candidate == used || header.find(candidate) == std::string_view::npos)
+            continue;
+        const std::string_view first = TrimBlanks(header.substr(0, header.find(candidate)));
+        if (FindQuantity(first) != nullptr || first == kFindColumn)
+            return candidate;
+    }
+    return 0;
+}
+
+std::string SeparatorName(char separator)
+{
+    return separator == '\t' ? "'\\t'" : "'" + std::string(1, separator) + "'";
+}
+
+std::size_t IndexOf(const Quantity& quantity)
+{
+    return static_cast<std::size_t>(&quantity - Quantities().data());
 }
 
 class Table {
 public:
-    Table(const TableSource& source, TSolveMode mode, const LinkTexts& defaults, std::FILE* out)
-        : reader_(source.Fd, source.Name, source.Separator, out, source.ReadBytes), separator_(source.Separator), mode_(mode),
-          texts_(defaults), out_(out)
+    Table(RowSource& rows, TSolveMode mode, const LinkTexts& defaults, const TableOutput& output)
+        : rows_(rows), separator_(output.Separator), values_(output.Values), mode_(mode), texts_(defaults), out_(output.Out)
     {
         for (std::size_t i = 0; i < texts_.size(); ++i)
             defaults_[i] = texts_[i] ? &*texts_[i] : nullptr;
@@ -47,17 +86,19 @@ public:
 
     ExitCode Run()
     {
-        if (!reader_.Next(cells_))
-            throw EdgeError(ExitInput, reader_.Source() + " is empty; a header naming the quantities is expected");
+        if (!rows_.Next(cells_))
+            throw EdgeError(ExitInput, rows_.Source() + " is empty; a header naming the quantities is expected");
         ReadHeader();
         WriteHeader();
         bool anyFailed = false;
-        while (reader_.Next(cells_)) {
+        while (rows_.Next(cells_)) {
             CheckRow();
+            const TSolveMode mode = RowMode();
             LinkTextViews texts = defaults_;
             for (std::size_t column = 0; column < columns_.size(); ++column)
-                texts[columns_[column]] = &cells_[column];
-            const LinkSolution solution = SolveFromFreshStart(texts, mode_);
+                if (columns_[column] != kFind)
+                    texts[columns_[column]] = &cells_[column];
+            const LinkSolution solution = SolveFromFreshStart(texts, mode);
             anyFailed = anyFailed || solution.Failed();
             WriteRow(solution);
         }
@@ -65,10 +106,13 @@ public:
     }
 
 private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kFind = static_cast<std::size_t>(-2);  // the column "find"
+
     [[noreturn]] void Fail(std::size_t column, const std::string& what) const
     {
-        throw EdgeError(ExitInput, reader_.Source() + ", row " + std::to_string(reader_.Row()) + ", column " + std::to_string(column + 1) +
-                                       ": " + what);
+        throw EdgeError(ExitInput,
+                        rows_.Source() + ", row " + std::to_string(rows_.Row()) + ", column " + std::to_string(column + 1) + ": " + what);
     }
 
     void CheckUtf8() const
@@ -81,28 +125,48 @@ private:
     void ReadHeader()
     {
         CheckUtf8();
-        std::vector<std::size_t> columnOf(Quantities().size(), 0);
+        std::size_t findAt = 0;  // column + 1
         for (std::size_t column = 0; column < cells_.size(); ++column) {
             const std::string_view name = TrimBlanks(cells_[column]);
+            if (name == kFindColumn) {
+                if (findAt != 0)
+                    Fail(column,
+                         "find names a column twice (columns " + std::to_string(findAt) + " and " + std::to_string(column + 1) + ")");
+                findAt = column + 1;
+                findColumn_ = column;
+                columns_.push_back(kFind);
+                continue;
+            }
             const Quantity* quantity = FindQuantity(name);
-            if (quantity == nullptr)
-                Fail(column, "unknown quantity " + Quoted(name) + " in the header; the columns are named " + AllNames());
-            const auto index = static_cast<std::size_t>(quantity - Quantities().data());
-            if (columnOf[index] != 0)
-                Fail(column, std::string(name) + " names a column twice (columns " + std::to_string(columnOf[index]) + " and " +
+            if (quantity == nullptr) {
+                std::string what = "unknown quantity " + Quoted(name) + " in the header; the columns are named " + AllNames();
+                if (const char likely = cells_.size() == 1 ? LikelySeparator(name, separator_) : 0)
+                    what += "; the cells seem to be separated by " + SeparatorName(likely) + " (--field-separator " +
+                            SeparatorName(likely) + ")";
+                Fail(column, what);
+            }
+            const std::size_t index = IndexOf(*quantity);
+            if (columnOf_[index] != kNone)
+                Fail(column, std::string(name) + " names a column twice (columns " + std::to_string(columnOf_[index] + 1) + " and " +
                                  std::to_string(column + 1) + ")");
             if (texts_[index])
-                Fail(column, std::string(name) + " is a column of the header and given by --" + std::string(name) + " as well");
-            columnOf[index] = column + 1;
+                throw EdgeError(ExitUsage, rows_.Source() + ", row " + std::to_string(rows_.Row()) + ", column " +
+                                               std::to_string(column + 1) + ": " + std::string(name) +
+                                               " is a column of the header and given by --" + std::string(name) + " as well");
+            columnOf_[index] = column;
             columns_.push_back(index);
-            if (quantity->SoughtAs == mode_)
-                soughtColumn_ = column;
         }
-        if (soughtColumn_ == kNone) {
+        if (findColumn_ == kNone && columnOf_[IndexOf(SoughtQuantity(mode_))] == kNone) {
             const Quantity& sought = SoughtQuantity(mode_);
-            throw EdgeError(ExitInput, reader_.Source() + ", row " + std::to_string(reader_.Row()) + ": the header has no column " +
+            throw EdgeError(ExitInput, rows_.Source() + ", row " + std::to_string(rows_.Row()) + ": the header has no column " +
                                            std::string(sought.Name) + " for the quantity sought (--find " + std::string(sought.Name) +
                                            ") to be written into");
+        }
+        // One value column for each quantity a row may seek.
+        for (std::size_t column = 0; column < columns_.size(); ++column) {
+            const std::size_t index = columns_[column];
+            if (index != kFind && Quantities()[index].SoughtAs && (findColumn_ != kNone || *Quantities()[index].SoughtAs == mode_))
+                soughtValueColumns_.push_back(index);
         }
     }
 
@@ -115,18 +179,58 @@ private:
         CheckUtf8();
     }
 
+    // The quantity sought in this row, and the column it is written into.
+    TSolveMode RowMode()
+    {
+        TSolveMode mode = mode_;
+        if (findColumn_ != kNone) {
+            const std::string_view name = TrimBlanks(cells_[findColumn_]);
+            if (!name.empty()) {
+                const Quantity* quantity = FindQuantity(name);
+                if (quantity == nullptr || !quantity->SoughtAs)
+                    Fail(findColumn_, "find: " + Quoted(name) + " cannot be sought; it is one of " + SeekableNames());
+                mode = *quantity->SoughtAs;
+            }
+        }
+        soughtIndex_ = IndexOf(SoughtQuantity(mode));
+        soughtColumn_ = columnOf_[soughtIndex_];
+        if (soughtColumn_ == kNone)
+            Fail(findColumn_, "the header has no column " + std::string(Quantities()[soughtIndex_].Name) +
+                                  " for the quantity sought to be written into");
+        return mode;
+    }
+
     void WriteHeader()
     {
         line_.clear();
-        for (std::size_t column = 0; column < columns_.size(); ++column) {
-            AppendCell(line_, Quantities()[columns_[column]].Name, separator_);
+        for (const std::size_t index : columns_) {
+            AppendCell(line_, index == kFind ? kFindColumn : Quantities()[index].Name, separator_);
             line_ += separator_;
         }
         for (const char* name : kResultColumns) {
             line_ += name;
-            line_ += name == kResultColumns[4] ? '\n' : separator_;
+            line_ += separator_;
         }
+        if (values_) {
+            for (const std::size_t index : soughtValueColumns_) {
+                line_ += Quantities()[index].Name;
+                line_ += "-value";
+                line_ += separator_;
+            }
+            for (const char* name : kValueColumns) {
+                line_ += name;
+                line_ += separator_;
+            }
+        }
+        line_ += "messages\n";
         Write();
+    }
+
+    void AppendValue(const WrittenValue& value, bool solved)
+    {
+        if (solved)
+            AppendCell(line_, ShortestDecimal(value.Value, NumberSeparators().DecimalMark, 'E'), separator_);
+        line_ += separator_;
     }
 
     void WriteRow(const LinkSolution& solution)
@@ -145,9 +249,19 @@ private:
         line_ += separator_;
         AppendCell(line_, solution.FirstZoneRadius.Text, separator_);
         line_ += separator_;
+        if (values_) {
+            for (const std::size_t index : soughtValueColumns_)
+                AppendValue(solution.Sought, solution.Solved && index == soughtIndex_);
+            AppendValue(solution.Eirp, solution.Solved);
+            AppendValue(solution.PropagationLoss, solution.Solved);
+            AppendValue(solution.FirstZoneRadius, solution.Solved);
+        }
         messages_.clear();
-        for (const std::string& message : solution.Messages)
-            messages_ += (messages_.empty() ? "" : " ") + message;
+        for (const std::string& message : solution.Messages) {
+            if (!messages_.empty())
+                messages_ += kMessageSeparator;
+            messages_ += message;
+        }
         AppendCell(line_, messages_, separator_);
         line_ += '\n';
         Write();
@@ -159,24 +273,45 @@ private:
             throw EdgeError(ExitOutput, std::string("cannot write the output: ") + std::strerror(errno));
     }
 
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-    CsvReader reader_;
+    RowSource& rows_;
     char separator_;
+    bool values_;
     TSolveMode mode_;
     LinkTexts texts_;
     LinkTextViews defaults_{};
     std::FILE* out_;
     std::vector<std::string> cells_;
-    std::vector<std::size_t> columns_;  // the quantity of each column
-    std::size_t soughtColumn_ = kNone;
+    std::vector<std::size_t> columns_;  // the quantity of each column, or kFind
+    std::array<std::size_t, 8> columnOf_ = [] {
+        std::array<std::size_t, 8> none;
+        none.fill(kNone);
+        return none;
+    }();
+    std::size_t findColumn_ = kNone;
+    std::vector<std::size_t> soughtValueColumns_;  // quantities with a value column, in the header's order
+    std::size_t soughtIndex_ = 0;                  // of this row
+    std::size_t soughtColumn_ = kNone;             // of this row
     std::string line_;
     std::string messages_;
 };
 
 }  // namespace
 
+ExitCode SolveRows(RowSource& rows, TSolveMode mode, const LinkTexts& defaults, const TableOutput& output)
+{
+    return Table(rows, mode, defaults, output).Run();
+}
+
+ExitCode SolveTable(const TableSource& source, TSolveMode mode, const LinkTexts& defaults, const TableOutput& output)
+{
+    CsvReader reader(source.Fd, source.Name, source.Separator, output.Out, source.ReadBytes);
+    return SolveRows(reader, mode, defaults, output);
+}
+
 ExitCode SolveTable(const TableSource& source, TSolveMode mode, const LinkTexts& defaults, std::FILE* out)
 {
-    return Table(source, mode, defaults, out).Run();
+    TableOutput output;
+    output.Out = out;
+    output.Separator = source.Separator;
+    return SolveTable(source, mode, defaults, output);
 }

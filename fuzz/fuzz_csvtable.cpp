@@ -197,7 +197,7 @@ std::optional<std::vector<std::string>> FreshLine(const std::vector<std::string>
     std::feclearexcept(FE_ALL_EXCEPT);
     std::string messages;
     for (const std::string& message : fields.Messages)
-        messages += (messages.empty() ? "" : " ") + message;
+        messages += (messages.empty() ? "" : kMessageSeparator) + message;
     if (!fields.Written)
         return std::vector<std::string>{"", "", "", "", "", messages};
     return std::vector<std::string>{fields.Texts[sought], fields.Texts[10], fields.Red ? "yes" : "no",

@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <charconv>
+#include <string>
+
 namespace {
 
 // Exit codes, as the manual page lists them.
@@ -23,6 +27,10 @@ const QString FrequencyNotANumber = "Do políčoka pre frekvenciu musíte zadať
 const QString DistanceNotANumber = "Do políčoka pre vzdialenosť VA a VP musíte zadať kladné číslo!";
 const QString DistanceNotPositive = "Vzdialenosť musí byť kladné reálne číslo!";
 const QString ZeroDivide = "Floating point division by zero.";
+
+// The columns a table may have, as the errors list them.
+const QString Columns = "transmit-power, transmit-cable-loss, transmit-antenna-gain, distance, receive-antenna-gain, "
+                        "receive-cable-loss, received-power, frequency, and find for the quantity sought in each row";
 
 // The header the output adds to the input's columns.
 const QString ResultColumns = "eirp%1eirp-above-limit%1propagation-loss%1first-fresnel-radius%1messages";
@@ -70,6 +78,66 @@ private slots:
         QCOMPARE(run.Out, Lines({"distance: 314,558 m", "eirp: 20 dBm (not above the 20 dBm limit)", "propagation-loss: 90 dB",
                                  "first-fresnel-radius: 3,1352709993169 m"}));
         QCOMPARE(run.ExitCode, Solved);
+
+        // "--" ends the options and is no argument itself.
+        const Run ended = Solve({"--frequency", "2400", "--"});
+        QCOMPARE(ended.Out, run.Out);
+        QCOMPARE(ended.ExitCode, Solved);
+    }
+
+    // Each JSON value is the fewest digits that read back as the extended
+    // number the text stands for: fewer digits, rounded either way, read
+    // back as another number. Fixed below 10^15, with an exponent above.
+    void jsonValuesAreShortestAtEveryMagnitude_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("exponent");
+
+        QTest::newRow("distance near 10^20") << QStringList{"--received-power=-350", "--frequency=1"} << "distance" << true;
+        QTest::newRow("distance near 10^9") << QStringList{"--received-power=-200"} << "distance" << false;
+        QTest::newRow("radius near 10^14") << QStringList{"--find=received-power", "--distance=1E30"} << "first-fresnel-radius" << false;
+        QTest::newRow("radius near 10^17") << QStringList{"--find=received-power", "--distance=1E36"} << "first-fresnel-radius" << true;
+        QTest::newRow("whole number") << QStringList{} << "eirp" << false;
+        QTest::newRow("distance near 10^-3") << QStringList{"--received-power=60"} << "distance" << false;
+        QTest::newRow("distance near 10^-12") << QStringList{"--received-power=240"} << "distance" << true;
+    }
+
+    void jsonValuesAreShortestAtEveryMagnitude()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, key);
+        QFETCH(bool, exponent);
+
+        const Run run = Solve(arguments + QStringList{"--json"});
+        QCOMPARE(run.ExitCode, Solved);
+        const QRegularExpressionMatch match = QRegularExpression("\"" + key + "\": \\{[^}]*\"value\": ([-+.0-9e]+),").match(run.Out);
+        QVERIFY2(match.hasMatch(), qPrintable(run.Out));
+        const std::string text = match.captured(1).toStdString();
+        QCOMPARE(text.find('e') != std::string::npos, exponent);
+
+        const auto read = [](const std::string& decimal) {
+            long double value = 0;
+            const auto result = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
+            return result.ec == std::errc() ? value : -1.0L;
+        };
+        const long double value = read(text);
+        QVERIFY2(value > 0, text.c_str());
+        // The significant digits of the text.
+        std::string digits = text.substr(0, text.find('e'));
+        digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+        digits.erase(0, digits.find_first_not_of("-0"));
+        digits.erase(digits.find_last_not_of('0') + 1);
+        const int count = static_cast<int>(digits.size());
+        QVERIFY2(count >= 1 && count <= 21, text.c_str());
+        if (count > 1) {
+            // The nearest number of one digit fewer is another extended number.
+            char fewer[64];
+            const auto shorter = std::to_chars(fewer, fewer + sizeof fewer, value, std::chars_format::scientific, count - 2);
+            QVERIFY2(read(std::string(fewer, shorter.ptr)) != value, text.c_str());
+        }
+        const QString fixed = QString::fromStdString(text);
+        QVERIFY2(!fixed.contains(QRegularExpression("^-?[0-9]{16,}")), text.c_str());
     }
 
     void oneLinkAsJson()
@@ -136,8 +204,8 @@ private slots:
                               "2400;1000;17;-67,046;20;no;100,045997020281;5,59016994374947;",
                               "2400;1000;abc;-84,046;3;no;100,045997020281;5,59016994374947;" + TransmitPowerNotANumber,
                               "2400;-5;17;;;;;;" + DistanceNotPositive,
-                              ";1000;17;;;;;;" + FrequencyNotANumber + " " + ZeroDivide,
-                              "2400;;x;;;;;;" + TransmitPowerNotANumber + " " + DistanceNotANumber,
+                              ";1000;17;;;;;;" + FrequencyNotANumber + " | " + ZeroDivide,
+                              "2400;;x;;;;;;" + TransmitPowerNotANumber + " | " + DistanceNotANumber,
                               "5800;1000,0;17;-74,710;20;no;107,710332057307;3,59597476114038;",
                           }));
         QCOMPARE(run.ExitCode, LinkFailed);
@@ -190,6 +258,73 @@ private slots:
         const Run run = Solve(QStringList{"--csv", "-"} + options, input.toUtf8(), locale);
         QCOMPARE(run.Err.section('\n', 0, 0), QString());
         QCOMPARE(run.Out, output);
+    }
+
+    // A column "find" seeks another quantity in each row: each row is what
+    // one link with that --find gives, and an empty cell seeks --find's.
+    void findColumnSeeksPerRow()
+    {
+        const QStringList sought = {"transmit-antenna-gain", "distance", "receive-antenna-gain", "received-power", ""};
+        QByteArray input = "find;distance;transmit-antenna-gain;receive-antenna-gain;received-power\n";
+        for (const QString& find : sought)
+            input += find.toUtf8() + ";1000;;;-60\n";
+        const Run run = Solve({"--csv", "-", "--find", "receive-antenna-gain", "--values"}, input);
+        QCOMPARE(run.ExitCode, LinkFailed);  // the rows seeking a gain lack that gain's cell
+        const QStringList lines = run.Out.split('\n');
+        QCOMPARE(lines.size(), sought.size() + 2);
+        QCOMPARE(lines[0], QString("find;distance;transmit-antenna-gain;receive-antenna-gain;received-power;eirp;eirp-above-limit;"
+                                   "propagation-loss;first-fresnel-radius;distance-value;transmit-antenna-gain-value;"
+                                   "receive-antenna-gain-value;received-power-value;eirp-value;propagation-loss-value;"
+                                   "first-fresnel-radius-value;messages"));
+        for (int i = 0; i < sought.size(); ++i) {
+            const QString find = sought[i].isEmpty() ? "receive-antenna-gain" : sought[i];
+            QStringList given = {"--find", find};
+            for (const QString assignment : {"distance=1000", "transmit-antenna-gain=", "receive-antenna-gain=", "received-power=-60"})
+                if (!assignment.startsWith(find + "="))
+                    given << "--" + assignment;
+            const Run one = Solve(given + QStringList{"--json"});
+            const QJsonObject json = QJsonDocument::fromJson(one.Out.toUtf8()).object();
+            const QStringList cells = lines[i + 1].split(';');
+            QCOMPARE(cells.size(), 17);
+            const int soughtCell = QStringList{"distance", "transmit-antenna-gain", "receive-antenna-gain", "received-power"}.indexOf(find);
+            QCOMPARE(cells[1 + soughtCell], json[find].toObject()["text"].toString());
+            QCOMPARE(cells[5], json["eirp"].toObject()["text"].toString());
+            QCOMPARE(cells[7], json["propagation-loss"].toObject()["text"].toString());
+            QCOMPARE(cells[8], json["first-fresnel-radius"].toObject()["text"].toString());
+            // Only the sought quantity's value cell is filled.
+            for (int k = 0; k < 4; ++k)
+                QCOMPARE(cells[9 + k].isEmpty(), !json["solved"].toBool() || k != soughtCell);
+            QCOMPARE(cells[16], json["messages"].toVariant().toStringList().join(" | "));
+        }
+    }
+
+    // A sweep is the table of its values, solved as --csv solves it.
+    void sweepIsTheTableOfItsValues_data()
+    {
+        QTest::addColumn<QString>("sweep");
+        QTest::addColumn<QStringList>("values");
+
+        QTest::newRow("whole metres") << "distance=1000:3000:1000" << QStringList{"1000", "2000", "3000"};
+        QTest::newRow("step not reaching TO exactly") << "distance=100:350:100" << QStringList{"100", "200", "300"};
+        QTest::newRow("decimal step, no rounding on the way") << "distance=0,1:0,7:0,3" << QStringList{"0,1", "0,4", "0,7"};
+        QTest::newRow("downwards, through zero") << "transmit-power=1:-1,5:-1,25" << QStringList{"1", "-0,25", "-1,5"};
+        QTest::newRow("one value") << "frequency=5800:5800:1" << QStringList{"5800"};
+    }
+
+    void sweepIsTheTableOfItsValues()
+    {
+        QFETCH(QString, sweep);
+        QFETCH(QStringList, values);
+
+        const QString quantity = sweep.section('=', 0, 0);
+        const QStringList given = quantity == "distance" ? QStringList{} : QStringList{"--distance", "1000"};
+        const Run swept = Solve(QStringList{"--sweep", sweep, "--find", "received-power", "--values"} + given);
+        const Run table = Solve(QStringList{"--csv", "-", "--find", "received-power", "--values"} + given,
+                                (quantity + ";received-power\n" + values.join(";\n") + ";\n").toUtf8());
+        QCOMPARE(swept.Err, QString());
+        QCOMPARE(swept.Out, table.Out);
+        QCOMPARE(swept.ExitCode, table.ExitCode);
+        QCOMPARE(swept.Out.count('\n'), values.size() + 1);
     }
 
     void quantitiesGivenAsOptionsFillTheColumnsTheHeaderLacks()
@@ -273,10 +408,7 @@ private slots:
 
         QTest::newRow("unknown quantity in the header")
             << csv << QByteArray("frequency;distance;power\n") << Input
-            << "standard input, row 1, column 3: unknown quantity 'power' in the header; the columns are named "
-               "transmit-power, transmit-cable-loss, transmit-antenna-gain, distance, receive-antenna-gain, "
-               "receive-cable-loss, received-power, frequency"
-            << "";
+            << "standard input, row 1, column 3: unknown quantity 'power' in the header; the columns are named " + Columns << "";
         QTest::newRow("column named twice") << csv << QByteArray("distance;frequency; frequency\n") << Input
                                             << "standard input, row 1, column 3: frequency names a column twice (columns 2 and 3)"
                                             << "";
@@ -286,8 +418,50 @@ private slots:
                "(--find received-power) to be written into"
             << "";
         QTest::newRow("column given as an option too")
-            << QStringList{"--csv", "-", "--frequency", "5800"} << QByteArray("frequency;distance\n") << Input
+            << QStringList{"--csv", "-", "--frequency", "5800"} << QByteArray("frequency;distance\n") << Usage
             << "standard input, row 1, column 1: frequency is a column of the header and given by --frequency as well"
+            << "";
+        QTest::newRow("header read with another separator")
+            << QStringList{"--csv", "-", "--decimal-mark", ".", "--group-mark", ""} << QByteArray("frequency;distance\n") << Input
+            << "standard input, row 1, column 1: unknown quantity 'frequency;distance' in the header; the columns are named " + Columns +
+                   "; the cells seem to be separated by ';' (--field-separator ';')"
+            << "";
+        QTest::newRow("argument after the end of the options")
+            << QStringList{"--", "--json"} << QByteArray() << Usage
+            << "unexpected argument '--json' (argument 2); quantities are given as options, a table of links with --csv FILE"
+            << "";
+        QTest::newRow("unknown quantity to find in a row")
+            << csv << QByteArray("find;distance\nfrequency;1000\n") << Input
+            << "standard input, row 2, column 1: find: 'frequency' cannot be sought; it is one of transmit-antenna-gain, distance, "
+               "receive-antenna-gain, received-power"
+            << "find;distance;" + ResultColumns.arg(';') + "\n";
+        QTest::newRow("row seeking a quantity without its column")
+            << csv << QByteArray("find;distance\n;\nreceived-power;1000\n") << Input
+            << "standard input, row 3, column 1: the header has no column received-power for the quantity sought to be written into"
+            << "find;distance;" + ResultColumns.arg(';') + "\n;314,558;20;no;90;3,1352709993169;\n";
+        QTest::newRow("sweep without a range") << QStringList{"--sweep", "distance=100:200"} << QByteArray() << Usage
+                                               << "--sweep 'distance=100:200' (argument 2): QUANTITY=FROM:TO:STEP is needed, e.g. "
+                                                  "distance=100:10000:100"
+                                               << "";
+        QTest::newRow("sweep of the quantity sought") << QStringList{"--sweep", "distance=1:2:1"} << QByteArray() << Usage
+                                                      << "--sweep (argument 2): distance is the quantity sought and cannot be swept"
+                                                      << "";
+        QTest::newRow("sweep of a quantity given as well")
+            << QStringList{"--frequency", "5800", "--sweep=frequency=1:2:1"} << QByteArray() << Usage
+            << "--sweep (argument 3): frequency is given by --frequency (argument 1) as well"
+            << "";
+        QTest::newRow("sweep with a table") << QStringList{"--csv", "-", "--sweep", "frequency=1:2:1"} << QByteArray() << Usage
+                                            << "--sweep (argument 4) makes a table of its own; it cannot be combined with --csv"
+                                            << "";
+        QTest::newRow("sweep step of zero") << QStringList{"--sweep", "frequency=1:2:0,0"} << QByteArray() << Usage
+                                            << "--sweep (argument 2): the step is 0"
+                                            << "";
+        QTest::newRow("sweep step leading away") << QStringList{"--sweep", "frequency=1:2:-1"} << QByteArray() << Usage
+                                                 << "--sweep (argument 2): the step '-1' leads away from '2'"
+                                                 << "";
+        QTest::newRow("sweep value with an exponent")
+            << QStringList{"--sweep", "frequency=1E3:2000:1"} << QByteArray() << Usage
+            << "--sweep (argument 2): FROM '1E3' is not a decimal number with the decimal mark ',' (at most 18 digits, no exponent)"
             << "";
         QTest::newRow("row with a cell too few") << csv << QByteArray("frequency;distance\n2400;\n2400\n2400;\n") << Input
                                                  << "standard input, row 3, column 2: the row has 1 cell where the header has 2 columns"
