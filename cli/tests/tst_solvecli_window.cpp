@@ -1,6 +1,7 @@
 // The worked examples of the main window solved twice: by the real window
 // (offscreen) right after its start and by spojomer-solve with the same
-// texts. Both must write the same four texts and the same EIRP colour.
+// texts. Both must write the same four texts and the same EIRP colour, and
+// the exact values of --values must be the window's numbers.
 
 #include "numbers/NumberText.h"
 #include "Unit1/Form1.h"
@@ -19,6 +20,11 @@ namespace {
 struct Texts {
     QString Sought, Eirp, PropagationLoss, FirstZoneRadius;
     bool Red = false;
+};
+
+// The numbers behind the four texts.
+struct Values {
+    long double Sought = -1, Eirp = -1, PropagationLoss = -1, FirstZoneRadius = -1;
 };
 
 // The radio button and the field of each sought quantity.
@@ -47,7 +53,7 @@ const char* FieldOf(const QString& quantity)
     return fields.value(quantity);
 }
 
-Texts SolveInWindow(const QString& find, const QStringList& given)
+Texts SolveInWindow(const QString& find, const QStringList& given, Values* values = nullptr)
 {
     auto form = std::make_unique<TForm1>();
     form->show();
@@ -57,6 +63,14 @@ Texts SolveInWindow(const QString& find, const QStringList& given)
     const Mode mode = ModeOf(find);
     form->findChild<QAbstractButton*>(mode.RadioButton)->click();
     form->findChild<QAbstractButton*>("BitBtn1")->click();
+    if (values != nullptr) {
+        const TLinkState& state = form->LinkState();
+        const Extended sought = find == "transmit-antenna-gain"  ? state.GVA
+                                : find == "distance"             ? state.L
+                                : find == "receive-antenna-gain" ? state.GPA
+                                                                 : state.Pp;
+        *values = {sought.Value(), state.EIRP.Value(), state.TS.Value(), state.b1max.Value()};
+    }
     return {edit(mode.Field)->text(), edit("Edit10")->text(), edit("Edit5")->text(), edit("Edit11")->text(),
             edit("Edit10")->palette().color(QPalette::Text) == QColor(255, 0, 0)};
 }
@@ -80,6 +94,33 @@ Texts SolveOnCommandLine(const QString& find, const QStringList& given)
     const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     const auto text = [&](const QString& key) { return json[key].toObject()["text"].toString(); };
     return {text(find), text("eirp"), text("propagation-loss"), text("first-fresnel-radius"), json["eirp-above-limit"].toBool()};
+}
+
+// The exact values that --values writes, read back as the program reads numbers.
+Values ValuesOnCommandLine(const QString& find, const QStringList& given)
+{
+    const TNumberSeparators& separators = NumberSeparators();
+    QStringList arguments = {"--values",
+                             "--find",
+                             find,
+                             "--decimal-mark",
+                             QString::fromStdString(separators.DecimalMark),
+                             "--group-mark",
+                             QString::fromStdString(separators.GroupMark)};
+    for (const QString& assignment : given)
+        arguments << "--" + assignment;
+    QProcess process;
+    process.start(SOLVER_PROGRAM, arguments);
+    if (!process.waitForFinished())
+        return {};
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+    const auto value = [&](const QString& name) {
+        for (const QString& line : lines)
+            if (line.startsWith(name + "-value: "))
+                return ParseNumber(line.section(' ', 1, 1).toStdString()).Value();
+        return -1.0L;
+    };
+    return {value(find), value("eirp"), value("propagation-loss"), value("first-fresnel-radius")};
 }
 
 }  // namespace
@@ -121,7 +162,8 @@ private slots:
         QFETCH(bool, red);
         NumberSeparators() = pointAndComma ? TNumberSeparators{".", ","} : TNumberSeparators{",", " "};
 
-        const Texts window = SolveInWindow(find, given);
+        Values windowValues;
+        const Texts window = SolveInWindow(find, given, &windowValues);
         const Texts commandLine = SolveOnCommandLine(find, given);
         QCOMPARE(window.Sought, sought);
         QCOMPARE(window.Red, red);
@@ -130,6 +172,13 @@ private slots:
         QCOMPARE(commandLine.PropagationLoss, window.PropagationLoss);
         QCOMPARE(commandLine.FirstZoneRadius, window.FirstZoneRadius);
         QCOMPARE(commandLine.Red, window.Red);
+
+        // --values: the very numbers the window keeps, to the last bit.
+        const Values values = ValuesOnCommandLine(find, given);
+        QCOMPARE(values.Sought, windowValues.Sought);
+        QCOMPARE(values.Eirp, windowValues.Eirp);
+        QCOMPARE(values.PropagationLoss, windowValues.PropagationLoss);
+        QCOMPARE(values.FirstZoneRadius, windowValues.FirstZoneRadius);
     }
 };
 
