@@ -1,5 +1,8 @@
 #include "ProgramStyle.h"
 
+#include "BitBtn.h"
+#include "Colors.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -72,6 +75,51 @@ public:
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+        // A push button shows the focus by a frame of its own (a stock
+        // button draws one itself).
+        if (element == CE_PushButton && (option->state & State_HasFocus) && !dynamic_cast<const TBitBtn*>(widget)) {
+            QStyleOption frame = *option;
+            frame.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+            drawPrimitive(PE_FrameFocusRect, &frame, painter, widget);
+        }
+    }
+
+    // The focus shows in a colour that stands out from the control by at
+    // least 3:1 under any palette: the platform styles draw it in a faint
+    // shade of the highlight, which a dark or high-contrast palette all but
+    // hides.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect) {
+            if (!(option->state & State_KeyboardFocusChange))
+                return;  // as the platform styles: only once the keyboard has moved the focus
+            painter->save();
+            const QPalette::ColorRole text = widget ? widget->foregroundRole() : QPalette::WindowText;
+            painter->setPen(QPen(option->palette.color(text), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_FrameLineEdit && (option->state & State_HasFocus))
+            DrawFieldFocus(option, painter);
+    }
+
+private:
+    // A field's frame in the highlight colour where it shows on the field,
+    // else in the field's text colour, just inside the style's own frame.
+    static void DrawFieldFocus(const QStyleOption* option, QPainter* painter)
+    {
+        const QColor highlight = option->palette.color(QPalette::Highlight);
+        const QColor field = option->palette.color(QPalette::Base);
+        if (ContrastRatio(highlight, field) >= 3.0)
+            return;  // the style's own highlighted frame shows
+        painter->save();
+        painter->setPen(option->palette.color(QPalette::Text));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
+        painter->restore();
     }
 };
 

@@ -26,6 +26,8 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 QList<TForm*> AllWindows()
@@ -262,6 +264,49 @@ private slots:
             if (candidate->objectName() == target)
                 form = candidate;
         const QStringList problems = PoorTexts(form, palette + ", " + target);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // Tab landing on a control changes its pixels by at least 3:1 against
+    // what they were without the focus (WCAG 2.2, focus appearance).
+    void focusIsSeen_data() { AddPaletteRows({"Form1", "Pomoc", "Info", "Form4", "Form5"}); }
+    void focusIsSeen()
+    {
+        QFETCH(QString, palette);
+        QFETCH(QString, target);
+        OpenWindowsUnder(palette);
+        TForm* form = nullptr;
+        for (TForm* candidate : AllWindows())
+            if (candidate->objectName() == target)
+                form = candidate;
+        form->ShowWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QStringList problems;
+        const QList<QWidget*> stops = form->TabStops();
+        for (QWidget* control : stops) {
+            if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus))
+                continue;
+            // Unfocused: the focus on another tab stop, or on none.
+            QWidget* other = stops.size() > 1 ? stops.at((stops.indexOf(control) + 1) % stops.size()) : nullptr;
+            if (other)
+                other->setFocus(Qt::TabFocusReason);
+            else
+                control->clearFocus();
+            const QImage without = form->grab().toImage();
+            form->setAttribute(Qt::WA_KeyboardFocusChange);  // as the Tab key leaves it
+            control->setFocus(Qt::TabFocusReason);
+            QVERIFY(control->hasFocus());
+            const QImage with = form->grab().toImage();
+            const QRect area = QRect(control->mapTo(form, QPoint(0, 0)), control->size()) & with.rect();
+            double best = 1.0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    best = std::max(best, ContrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)));
+            if (best < 3.0)
+                problems << QStringLiteral("%1, %2, %3: the focus changes its pixels by %4:1 at most")
+                                .arg(palette, target, control->objectName())
+                                .arg(best, 0, 'f', 2);
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
