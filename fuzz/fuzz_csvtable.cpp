@@ -11,7 +11,8 @@
 //  - the output is whole lines only: the header (the input's column names
 //    with the result columns added) and then one line per record read, each
 //    with the input's cells in the columns not sought, and as many cells as
-//    the header;
+//    the header; a column "find" names the quantity sought in each row where
+//    its cell is not empty;
 //  - a table read to its end has one output line per record, and it ends
 //    with ExitLinkFailed exactly when some line carries a message or no
 //    results;
@@ -179,6 +180,8 @@ std::optional<std::vector<std::string>> FreshLine(const std::vector<std::string>
     FieldTexts fields;
     const std::size_t sought = FieldTexts::Number(SoughtQuantity(mode).Field);
     for (std::size_t column = 0; column < columns.size(); ++column) {
+        if (columns[column] == nullptr)
+            continue;  // the column "find"
         const std::size_t field = FieldTexts::Number(columns[column]->Field);
         if (field == sought)
             continue;
@@ -269,20 +272,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string>& header = input.Rows.at(0);
     const std::size_t width = header.size();
     Require(lines.Rows[0].size() == width + kResultColumns, "the header gains the result columns", [&] { return Printable(output); });
-    std::size_t soughtColumn = width;
-    std::vector<const Quantity*> columns;
-    for (std::size_t column = 0; column < width; ++column) {
-        const Quantity* quantity = FindQuantity(lines.Rows[0][column]);
-        columns.push_back(quantity);
-        std::string_view name = header[column];
+    const auto trimmed = [](std::string_view name) {
         name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
         name.remove_suffix(name.size() - std::min(name.find_last_not_of(' ') + 1, name.size()));
+        return name;
+    };
+    // The column of each quantity, and the column "find" that names the
+    // quantity sought in each row.
+    std::size_t findColumn = width;
+    std::vector<const Quantity*> columns;
+    for (std::size_t column = 0; column < width; ++column) {
+        const std::string_view name = trimmed(header[column]);
+        if (name == "find") {
+            Require(findColumn == width && lines.Rows[0][column] == "find", "the header names the input's quantities",
+                    [&] { return Printable(output); });
+            findColumn = column;
+            columns.push_back(nullptr);
+            continue;
+        }
+        const Quantity* quantity = FindQuantity(lines.Rows[0][column]);
+        columns.push_back(quantity);
         Require(quantity != nullptr && name == quantity->Name, "the header names the input's quantities",
                 [&] { return Printable(output); });
-        if (quantity->SoughtAs == mode)
-            soughtColumn = column;
     }
-    Require(soughtColumn < width, "a written header holds the sought column", [&] { return Printable(output); });
+    const auto columnOf = [&](TSolveMode sought) {
+        for (std::size_t column = 0; column < width; ++column)
+            if (columns[column] != nullptr && columns[column]->SoughtAs == sought)
+                return column;
+        return width;
+    };
+    const std::size_t soughtColumn = columnOf(mode);
+    if (findColumn == width)
+        Require(soughtColumn < width, "a written header holds the sought column", [&] { return Printable(output); });
 
     const std::size_t rows = lines.Rows.size() - 1;
     Require(rows < input.Rows.size(), "no more lines than records", [&] { return Printable(output); });
@@ -292,16 +313,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t row = 1; row <= rows; ++row) {
         const std::vector<std::string>& line = lines.Rows[row];
         Require(line.size() == width + kResultColumns, "every line has the header's cells", [&] { return Printable(output); });
+        // The row's own quantity sought, where its find cell names one.
+        TSolveMode rowMode = mode;
+        if (findColumn < width && !trimmed(input.Rows[row][findColumn]).empty()) {
+            const Quantity* named = FindQuantity(trimmed(input.Rows[row][findColumn]));
+            Require(named != nullptr && named->SoughtAs, "a written line seeks a quantity that can be sought",
+                    [&] { return Printable(output); });
+            rowMode = *named->SoughtAs;
+        }
+        const std::size_t rowSought = columnOf(rowMode);
+        Require(rowSought < width, "a written line has a column for its quantity sought", [&] { return Printable(output); });
         for (std::size_t column = 0; column < width; ++column)
-            if (column != soughtColumn)
+            if (column != rowSought)
                 Require(line[column] == input.Rows[row][column], "a line keeps the input's cells", [&] { return Printable(output); });
-        anyFailed = anyFailed || line[soughtColumn].empty() || !line.back().empty();
+        anyFailed = anyFailed || line[rowSought].empty() || !line.back().empty();
 
-        const auto fresh = FreshLine(input.Rows[row], columns, mode, NumberSeparators().DecimalMark);
+        const auto fresh = FreshLine(input.Rows[row], columns, rowMode, NumberSeparators().DecimalMark);
         if (!fresh)
             continue;
-        const std::vector<std::string> written = {line[soughtColumn], line[width],     line[width + 1],
-                                                  line[width + 2],    line[width + 3], line[width + 4]};
+        const std::vector<std::string> written = {line[rowSought], line[width],     line[width + 1],
+                                                  line[width + 2], line[width + 3], line[width + 4]};
         Require(written == *fresh, "a line agrees with a fresh solve of its cells", [&] {
             std::string details = "row " + std::to_string(row) + ":";
             for (std::size_t i = 0; i < written.size(); ++i)
