@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -78,13 +79,21 @@ bool DigitsByExactScaling(long double magnitude, EighteenDigits& digits)
 {
     if (!(magnitude >= 1e-9L && magnitude < 1e18L))
         return false;
-    int binaryExponent = 0;
-    const long double fraction = std::frexp(magnitude, &binaryExponent);  // magnitude = fraction * 2^binaryExponent
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    // The encoding itself: a 64-bit significand with its integer bit and a
+    // 15-bit exponent with bias 16383, so magnitude = m * 2^(exponent - 16383 - 63).
+    std::uint64_t m = 0;
+    std::uint16_t exponentField = 0;
+    std::memcpy(&m, &magnitude, sizeof m);
+    std::memcpy(&exponentField, reinterpret_cast<const unsigned char*>(&magnitude) + sizeof m, sizeof exponentField);
+    if ((m >> 63) == 0)
+        return false;
+    const int binaryExponent = (exponentField & 0x7FFF) - 16383 + 1;  // magnitude = (m / 2^64) * 2^binaryExponent
     const int b = binaryExponent - 64;
 
-    // The guess of E is right or one too small.
-    int e = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521)) + 1;
+    // The guess of E is right or one too small: floor((binaryExponent - 1) *
+    // log10(2)) + 1, with log10(2) as 78913 / 2^18, exact enough for the
+    // exponents of this range.
+    int e = (((binaryExponent - 1) * 78913) >> 18) + 1;
     for (int attempt = 0; attempt < 2; ++attempt, ++e) {
         const int k = 18 - e;
         if (k < 0 || k > 27)
@@ -160,11 +169,24 @@ DecimalDigits RoundDigits(const EighteenDigits& digits, int keep)
     while (kept % 10 == 0)
         kept /= 10;
 
+    // Two digits at a time.
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
     char text[20];
-    char* end = text + sizeof text;
+    char* const end = text + sizeof text;
     char* begin = end;
-    for (; kept != 0; kept /= 10)
-        *--begin = static_cast<char>('0' + kept % 10);
+    for (; kept >= 100; kept /= 100) {
+        const auto pair = static_cast<std::size_t>(kept % 100) * 2;
+        *--begin = kPairs[pair + 1];
+        *--begin = kPairs[pair];
+    }
+    if (kept >= 10) {
+        *--begin = kPairs[kept * 2 + 1];
+        *--begin = kPairs[kept * 2];
+    } else {
+        *--begin = static_cast<char>('0' + kept);
+    }
     result.Digits.assign(begin, end);
     return result;
 }

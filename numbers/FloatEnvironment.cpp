@@ -53,25 +53,25 @@ void ResetArithmetic()
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+// Only the x87 unit matters here: the conversions compute in it alone (the
+// SSE unit's rounding and flags are the caller's, untouched), and reading
+// its status word is the one test at the end.
 QuietFloatScope::QuietFloatScope()
 {
     asm volatile("fnstcw %0" : "=m"(savedControl_) : : "memory");
-    asm volatile("stmxcsr %0" : "=m"(savedMxcsr_) : : "memory");
     const std::uint16_t control = QuietControlWord(savedControl_);
-    const std::uint32_t mxcsr = QuietMxcsr(savedMxcsr_);
-    if (control != savedControl_ || mxcsr != savedMxcsr_) {
+    if (control != savedControl_) {
         changed_ = true;
         asm volatile("fldcw %0" : : "m"(control) : "memory");
-        asm volatile("ldmxcsr %0" : : "m"(mxcsr) : "memory");
     }
 }
 
 QuietFloatScope::~QuietFloatScope()
 {
-    if (changed_) {
-        const std::uint32_t mxcsr = savedMxcsr_ & ~kAllFlagBits;
+    if (changed_)
         asm volatile("fldcw %0" : : "m"(savedControl_) : "memory");
-        asm volatile("ldmxcsr %0" : : "m"(mxcsr) : "memory");
-    }
-    ClearFlagsIfRaised(kFlagsWorthClearing);
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=am"(status) : : "memory");
+    if ((status & kFlagsWorthClearing) != 0)
+        asm volatile("fnclex" : : : "memory");
 }

@@ -93,10 +93,11 @@ void SetQuietExtendedModes();
 // after each operation), and every pending flag cleared.
 void ResetArithmetic();
 
-// For the duration of a conversion between text and number: the quiet
-// extended modes in force; at the end (also when a failure leaves) the
-// caller's modes back, with every flag but the inexact one cleared. Under the
-// fault policy the modes are already the quiet ones and are left alone.
+// For the duration of a conversion between text and number: the x87 unit
+// in the quiet extended modes; at the end (also when a failure leaves) the
+// caller's modes back, with every x87 flag but the inexact one cleared.
+// Under the fault policy the modes are already the quiet ones and are left
+// alone.
 class QuietFloatScope {
 public:
     QuietFloatScope();
@@ -106,6 +107,5 @@ public:
 
 private:
     std::uint16_t savedControl_;
-    std::uint32_t savedMxcsr_;
     bool changed_ = false;
 };

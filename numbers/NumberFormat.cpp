@@ -90,7 +90,6 @@ std::string FormatGrouped(Extended value, int decimals, const TNumberSeparators&
         const EighteenDigits all = DecimalSignificand(std::fabs(v));
         d = RoundDigits(all, std::min(all.Exponent + k, 10));
     }
-    text.reserve(32);
     if (d.Digits.empty()) {
         text += '0';
         if (k > 0) {
@@ -144,7 +143,6 @@ std::string FormatGeneral(Extended value, const TNumberSeparators& separators)
         return "0";
 
     const DecimalDigits d = RoundDigits(DecimalSignificand(std::fabs(v)), 15);
-    text.reserve(32);
     if (std::signbit(v))
         text += '-';
     const int e = d.Exponent;
