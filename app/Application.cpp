@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "Pictures.h"
+#include "Placement.h"
 #include "ProgramStyle.h"
 #include "QtTranslations.h"
 
@@ -41,4 +42,5 @@ void PrepareApplication(QApplication& app)
     // The main window ends the program itself, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     app.installEventFilter(new TLocaleWatcher(&app));
+    KeepWindowsOnMonitors(app);
 }

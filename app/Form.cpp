@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "Placement.h"
 #include "Scaling.h"
 #include "X11Desktop.h"
 
@@ -10,9 +11,6 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPushButton>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
@@ -113,9 +111,7 @@ void TForm::ShowWindow()
 
 QPoint TForm::CentredPosition(QSize outerSize) const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize desktop = screen ? screen->virtualGeometry().size() : outerSize;
-    return QPoint(std::max(0, (desktop.width() - outerSize.width()) / 2), std::max(0, (desktop.height() - outerSize.height()) / 2));
+    return CentredIn(DesktopArea(), outerSize);
 }
 
 // Centred by the outer size, frame and title bar included. The frame of a
@@ -150,11 +146,9 @@ bool TForm::event(QEvent* event)
 {
     if (event->type() == QEvent::Show) {
         // Just before the window is mapped: the desktop sees one program, the
-        // main window's, and a window without an icon of its own shows none.
-        if (!mainWindow_)
-            KeepOffTaskbar(this);
-        if (!hasIcon_)
-            RemoveWindowIcon(this);
+        // main window's, and a window without an icon of its own shows none;
+        // both again whenever the window is mapped.
+        KeepOffDesktop(this, !mainWindow_, !hasIcon_);
     }
     if (event->type() == QEvent::WindowActivate) {
         ActivationOrder().removeAll(this);

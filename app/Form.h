@@ -166,8 +166,7 @@ private:
     bool MoveFocusByArrow(QAbstractButton* from, bool forward);
     bool PressAccessKey(const QString& letter);
     void FitClientArea(bool maximised);
-    void HideOthersWithMainWindow();
-    void ShowOthersWithMainWindow();
+    void TakeOthersAlong(bool minimised);
 
     QWidget* client_;
     QSize designClientSize_;
@@ -182,7 +181,9 @@ private:
     QPointer<QPushButton> defaultButton_;
     QList<QWidget*> tabStops_;
     QMetaObject::Connection focusWatch_;
-    QList<QPointer<TForm>> hiddenWithMainWindow_;  // the main window's: shown again when it is restored
+    // The main window's: whether it is minimised with the others hidden, and those it hid.
+    bool othersTakenAlong_ = false;
+    QList<QPointer<TForm>> hiddenWithMainWindow_;
 };
 
 // Show a window (see TForm::ShowWindow).

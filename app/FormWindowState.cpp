@@ -1,27 +1,31 @@
 // What minimising and maximising do to the program's windows: the main
 // window takes the other windows along when it is minimised, and a window of
 // fixed size grows to the work area when it is maximised.
+//
+// Everything here follows the state a window is in now, never the change
+// that an event reports: the old state a state change event carries is that
+// of the platform window, and when the window manager changes states quickly
+// (a user hammering the title bar buttons, a taskbar and the window manager's
+// keys fighting) it need not be the state the window was last seen in. A
+// restore of the main window could then pass unnoticed, and the next
+// minimising would forget the windows the one before had hidden.
 
 #include "Form.h"
 
 #include <QApplication>
 #include <QLayout>
-#include <QWindowStateChangeEvent>
 
 void TForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    const Qt::WindowStates now = windowState();
-
-    if ((before ^ now) & Qt::WindowMaximized)
-        FitClientArea(now & Qt::WindowMaximized);
-    if (mainWindow_ && (now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
-        HideOthersWithMainWindow();
-    else if (mainWindow_ && !(now & Qt::WindowMinimized) && (before & Qt::WindowMinimized))
-        ShowOthersWithMainWindow();
+    FitClientArea(isMaximized());
+    if (mainWindow_)
+        TakeOthersAlong(isMinimized());
+    // The window manager may have exposed the frame at another size than
+    // the one the window was last drawn at.
+    update();
 }
 
 // Maximised, the window may take any size the window manager gives it: the
@@ -41,23 +45,31 @@ void TForm::FitClientArea(bool maximised)
 }
 
 // Minimising the main window minimises the program: its other visible
-// windows go with it, and come back with it, at their places.
-void TForm::HideOthersWithMainWindow()
+// windows go with it, and exactly those come back with it, at their places,
+// shown (some window managers minimise a program's other windows with its
+// main window and leave them so).
+void TForm::TakeOthersAlong(bool minimised)
 {
-    hiddenWithMainWindow_.clear();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* form = dynamic_cast<TForm*>(widget);
-        if (form && form != this && form->isVisible() && !form->isMinimized()) {
-            hiddenWithMainWindow_.append(form);
-            form->hide();
+    if (minimised == othersTakenAlong_)
+        return;
+    othersTakenAlong_ = minimised;
+    if (minimised) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* form = dynamic_cast<TForm*>(widget);
+            // Minimised ones too: a window manager may have minimised them
+            // along with the main window a moment before.
+            if (form && form != this && form->isVisible()) {
+                if (!hiddenWithMainWindow_.contains(form))
+                    hiddenWithMainWindow_.append(form);
+                form->hide();
+            }
         }
+        return;
     }
-}
-
-void TForm::ShowOthersWithMainWindow()
-{
     for (const QPointer<TForm>& form : std::exchange(hiddenWithMainWindow_, {})) {
         if (form && form->isHidden()) {
+            // Hidden, it was shown nowhere: whatever state it was given meanwhile, it comes back shown.
+            form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
             form->setAttribute(Qt::WA_ShowWithoutActivating);
             form->show();
             form->setAttribute(Qt::WA_ShowWithoutActivating, false);

@@ -1,6 +1,7 @@
 #include "MessageBoxes.h"
 
 #include "Form.h"
+#include "Placement.h"
 #include "X11Desktop.h"
 
 #include "numbers/Arithmetic.h"
@@ -10,8 +11,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -66,18 +67,11 @@ private:
 
     void Centre(QSize frame, bool framed)
     {
-        const TForm* form = LastActiveForm();
-        const QScreen* screen = form && form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
         if (framed) {
             centredFrame_ = frame;
             centredSize_ = box_->size();
         }
-        const QRect area = screen->geometry();
-        const QSize outer = box_->size() + frame;
-        const QPoint place(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                           area.y() + std::max(0, (area.height() - outer.height()) / 2));
+        const QPoint place = CentredIn(MonitorAreaOf(LastActiveForm()), box_->size() + frame);
         if (!framed) {
             box_->move(place);
         } else {
@@ -107,17 +101,116 @@ QLabel* TextLabel(QMessageBox& box)
 // several lines; a text as wide as the limit keeps the box from doing so.
 void WrapAtHalfTheScreen(QMessageBox& box)
 {
-    const TForm* form = LastActiveForm();
-    const QScreen* screen = form && form->screen() ? form->screen() : QGuiApplication::primaryScreen();
     QLabel* label = TextLabel(box);
-    if (!screen || !label)
+    if (!label)
         return;
     const bool wrapped = label->wordWrap();
     label->setWordWrap(false);
     const int oneLine = label->sizeHint().width();
     label->setWordWrap(wrapped);
-    label->setMinimumWidth(std::min(oneLine, screen->geometry().width() / 2));
+    label->setMinimumWidth(std::min(oneLine, MonitorAreaOf(LastActiveForm()).width() / 2));
 }
+
+// While a box's loop runs, user input reaches that box alone. Qt keeps input
+// from the other windows only once the box's window is shown on the screen,
+// and a box the window manager never maps (a screen with its output switched
+// off) would otherwise leave OK and the fields working under it, and every
+// press of OK would start another solve inside the box's loop. Boxes shown
+// inside another box's loop take over until they are closed.
+class TInputForTopBoxOnly {
+public:
+    explicit TInputForTopBoxOnly(QWidget* box)
+    {
+        if (Boxes().isEmpty())
+            qApp->installEventFilter(Filter());
+        Boxes().append(box);
+    }
+    ~TInputForTopBoxOnly()
+    {
+        Boxes().removeLast();
+        if (Boxes().isEmpty())
+            qApp->removeEventFilter(Filter());
+    }
+    TInputForTopBoxOnly(const TInputForTopBoxOnly&) = delete;
+    TInputForTopBoxOnly& operator=(const TInputForTopBoxOnly&) = delete;
+
+private:
+    class TFilter : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (!IsUserInput(event->type()) || Boxes().isEmpty())
+                return false;
+            const QWidget* box = Boxes().last();
+            if (const auto* widget = qobject_cast<const QWidget*>(watched))
+                return widget != box && !box->isAncestorOf(widget);
+            if (const auto* window = qobject_cast<const QWindow*>(watched))
+                return window != box->windowHandle();
+            return event->type() == QEvent::Shortcut;  // an action's key, whatever window it belongs to
+        }
+    };
+
+    static bool IsUserInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::Drop: return true;
+        default: return false;
+        }
+    }
+
+    static QList<const QWidget*>& Boxes()
+    {
+        static QList<const QWidget*> boxes;
+        return boxes;
+    }
+    // Lives with the application object.
+    static TFilter* Filter()
+    {
+        static QPointer<TFilter> filter;
+        if (!filter)
+            filter = new TFilter(qApp);
+        return filter;
+    }
+};
+
+// Qt sizes a message box by the screen it is on, and a screen whose output
+// is switched off has a size of 0: the box would get a width of 0 and never
+// be shown, though its loop runs. Such a box is sized by the desktop instead,
+// no wider than half of it.
+class TBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!size().isEmpty())
+            return;
+        const QSize hint = layout()->totalSizeHint();
+        const int width = std::max(1, std::min(hint.width(), DesktopArea().width() / 2));
+        setFixedSize(width, std::max(1, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : hint.height()));
+    }
+};
 
 // A box without an icon: the text and OK below it, both centred.
 void LayOutWithoutIcon(QMessageBox& box)
@@ -150,7 +243,7 @@ void LayOutWithoutIcon(QMessageBox& box)
 void ShowBox(QMessageBox::Icon icon, const std::string& text)
 {
     ResetArithmetic();
-    QMessageBox box(icon, QString::fromUtf8(ApplicationTitle), QString::fromStdString(text), QMessageBox::NoButton);
+    TBox box(icon, QString::fromUtf8(ApplicationTitle), QString::fromStdString(text), QMessageBox::NoButton);
     box.setObjectName(icon == QMessageBox::NoIcon ? QStringLiteral("InfoMessageBox") : QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -162,8 +255,8 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text)
     WrapAtHalfTheScreen(box);
     new TCentredOnScreen(&box);
     // A box is no window of its own on the desktop: no taskbar entry, no icon.
-    KeepOffTaskbar(&box);
-    RemoveWindowIcon(&box);
+    KeepOffDesktop(&box, true, true);
+    const TInputForTopBoxOnly modal(&box);
     box.exec();
     if (TForm* form = LastActiveForm())
         form->activateWindow();

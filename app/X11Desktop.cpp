@@ -83,12 +83,100 @@ private:
     std::function<void()> changed_;
 };
 
+// What one window of the program needs from the desktop through every
+// mapping; owned by the window.
+//  - Each time the X server maps it, its properties are set again (kept).
+//  - A window hidden and shown again at once can be lost: a window manager
+//    that handles the withdrawal only after the new mapping (ICCCM asks a
+//    client to wait for it, Qt does not) leaves the window unmapped and
+//    withdrawn while Qt holds it shown. Once the window manager has withdrawn
+//    such a window (WM_STATE gone or Withdrawn), it is mapped anew.
+class TDesktopWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    TDesktopWatch(QWidget* window, std::function<void()> kept)
+        : QObject(window), window_(window), id_(xcb_window_t(window->winId())), wmState_(Atom(Connection(), "WM_STATE")),
+          kept_(std::move(kept))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~TDesktopWatch() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const auto kind = event->response_type & 0x7f;
+        if (kind == XCB_MAP_NOTIFY && static_cast<const xcb_map_notify_event_t*>(message)->window == id_) {
+            QMetaObject::invokeMethod(this, kept_, Qt::QueuedConnection);
+        } else if (kind == XCB_PROPERTY_NOTIFY) {
+            const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+            if (property->window == id_ && property->atom == wmState_)
+                QMetaObject::invokeMethod(this, &TDesktopWatch::MapIfLost, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void MapIfLost()
+    {
+        xcb_connection_t* connection = Connection();
+        if (!connection || !window_->windowHandle() || !window_->windowHandle()->isVisible())
+            return;
+        const TReply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id_), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+            return;
+        enum : uint32_t { WithdrawnState = 0 };  // ICCCM WM_STATE
+        const auto state = Property(connection, id_, wmState_, wmState_);
+        if (state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4 &&
+            *static_cast<const uint32_t*>(xcb_get_property_value(state.get())) != WithdrawnState)
+            return;  // managed: minimised, or about to be shown
+        xcb_map_window(connection, id_);
+        xcb_flush(connection);
+    }
+
+    QWidget* window_;
+    xcb_window_t id_;
+    xcb_atom_t wmState_;
+    std::function<void()> kept_;
+};
+
 }  // namespace
+
+void KeepOffDesktop(QWidget* window, bool offTaskbar, bool withoutIcon)
+{
+    if (!Connection() || !(offTaskbar || withoutIcon))
+        return;
+    const auto keep = [window, offTaskbar, withoutIcon] {
+        if (offTaskbar)
+            KeepOffTaskbar(window);
+        if (withoutIcon)
+            RemoveWindowIcon(window);
+    };
+    keep();
+    // Once per window.
+    static const char* const watched = "spojomerDesktopWatched";
+    if (!window->property(watched).toBool()) {
+        window->setProperty(watched, true);
+        new TDesktopWatch(window, keep);
+    }
+}
 
 void WhenFrameChanges(QWidget* window, std::function<void()> changed)
 {
     if (xcb_connection_t* connection = Connection())
         new TFrameWatch(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
+}
+
+QSize VirtualDesktopSize()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return {};
+    const TReply<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, RootOf(connection)), nullptr));
+    return reply ? QSize(reply->width, reply->height) : QSize();
 }
 
 void KeepOffTaskbar(QWidget* window)

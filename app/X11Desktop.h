@@ -4,6 +4,8 @@
 // beyond what Qt writes for them. On any other platform, and on Qt's
 // offscreen platform, these do nothing.
 
+#include <QSize>
+
 #include <functional>
 
 class QWidget;
@@ -19,13 +21,30 @@ void KeepOffTaskbar(QWidget* window);
 // and a window manager shows it in the title bar.
 void RemoveWindowIcon(QWidget* window);
 
+// Both of the above as the window needs them, now (call it just before the
+// window is shown) and again each time the X server maps the window: a window
+// manager drops the states of a window it withdraws, and when a window is
+// hidden and shown again quickly it may do so only after it was asked to
+// show the window. A window that a window manager withdraws only after it
+// was shown again is mapped anew.
+void KeepOffDesktop(QWidget* window, bool offTaskbar, bool withoutIcon);
+
 // Calls changed, from the event loop, each time the window manager sets the
 // window's frame extents (_NET_FRAME_EXTENTS). Qt then takes the frame anew,
 // but sends the window no event of its own for it. Ends with the window.
 void WhenFrameChanges(QWidget* window, std::function<void()> changed);
 
+// The size of the whole virtual desktop, the root window's, asked of the X
+// server now: it stays whatever the outputs do. Empty without an X server.
+QSize VirtualDesktopSize();
+
 #else
 inline void KeepOffTaskbar(QWidget*) {}
 inline void RemoveWindowIcon(QWidget*) {}
+inline void KeepOffDesktop(QWidget*, bool, bool) {}
 inline void WhenFrameChanges(QWidget*, std::function<void()>) {}
+inline QSize VirtualDesktopSize()
+{
+    return {};
+}
 #endif
