@@ -1,0 +1,402 @@
+// A storm of window state changes against the running program, the way a
+// user hammering the title bar buttons, or a taskbar and a window manager's
+// keys fighting, sends them: minimise, restore and maximise of the main window
+// and of the unit conversion window, as fast as the X server takes them,
+// while all five windows are open and an information box is up. Afterwards
+// the window set must be whole:
+//  - every window the user opened is shown, and goes and comes back with the
+//    main window when that is minimised and restored;
+//  - no window but the main window has a taskbar entry of its own;
+//  - a window is maximised exactly when the window manager says so;
+//  - the main window's client area is painted.
+// Runs under a window manager (storm_test.sh starts one, the program and
+// this). Exit code 0 when the window set is whole, 1 when not, 2 on a setup
+// failure.
+//
+//     x11_window_storm <cycles>
+
+#include <X11/keysym.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class TDesktop {
+public:
+    explicit TDesktop(Display* display) : display_(display), root_(DefaultRootWindow(display)) {}
+
+    Atom AtomOf(const char* name) const { return XInternAtom(display_, name, False); }
+
+    std::vector<unsigned long> Longs(Window window, const char* name, Atom type) const
+    {
+        std::vector<unsigned long> values;
+        Atom actualType = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, window, AtomOf(name), 0, 4096, False, type, &actualType, &format, &count, &after, &data) ==
+                Success &&
+            data) {
+            if (format == 32) {
+                const auto* items = reinterpret_cast<const unsigned long*>(data);
+                values.assign(items, items + count);
+            }
+            XFree(data);
+        }
+        return values;
+    }
+
+    std::string Title(Window window) const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        std::string title;
+        if (XGetWindowProperty(display_, window, AtomOf("_NET_WM_NAME"), 0, 1024, False, AtomOf("UTF8_STRING"), &type, &format, &count,
+                               &after, &data) == Success &&
+            data) {
+            title.assign(reinterpret_cast<char*>(data), count);
+            XFree(data);
+        }
+        return title;
+    }
+
+    std::vector<Window> Clients() const
+    {
+        std::vector<Window> clients;
+        for (unsigned long id : Longs(root_, "_NET_CLIENT_LIST", XA_WINDOW))
+            clients.push_back(Window(id));
+        return clients;
+    }
+
+    // The managed windows with that title, in the order they were managed.
+    std::vector<Window> Titled(const std::string& title) const
+    {
+        std::vector<Window> found;
+        for (Window client : Clients())
+            if (Title(client) == title)
+                found.push_back(client);
+        return found;
+    }
+
+    bool IsMapped(Window window) const
+    {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
+    }
+
+    bool HasState(Window window, const char* state) const
+    {
+        for (unsigned long atom : Longs(window, "_NET_WM_STATE", XA_ATOM))
+            if (atom == AtomOf(state))
+                return true;
+        return false;
+    }
+
+    std::string States(Window window) const
+    {
+        std::string states;
+        for (unsigned long atom : Longs(window, "_NET_WM_STATE", XA_ATOM)) {
+            char* name = XGetAtomName(display_, Atom(atom));
+            states += (states.empty() ? "" : " ") + std::string(name ? name + 14 : "?");  // without "_NET_WM_STATE_"
+            if (name)
+                XFree(name);
+        }
+        return states.empty() ? "-" : states;
+    }
+
+    int WmState(Window window) const
+    {
+        const auto state = Longs(window, "WM_STATE", AtomOf("WM_STATE"));
+        return state.empty() ? WithdrawnState : int(state.front());
+    }
+
+    bool Size(Window window, int& width, int& height) const
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display_, window, &attributes))
+            return false;
+        width = attributes.width;
+        height = attributes.height;
+        return true;
+    }
+
+    // The share of the window's pixels that have its most frequent colour,
+    // and whether that colour is black: a painted window shows mostly the
+    // window colour, one that nobody painted after the window manager
+    // exposed it mostly black.
+    double DominantShare(Window window, bool& black) const
+    {
+        black = true;
+        int width = 0, height = 0;
+        if (!Size(window, width, height) || width == 0 || height == 0)
+            return 0.0;
+        XImage* image = XGetImage(display_, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+        if (!image)
+            return 0.0;
+        std::map<unsigned long, long> counts;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ++counts[XGetPixel(image, x, y) & 0xFFFFFF];
+        XDestroyImage(image);
+        const auto dominant =
+            std::max_element(counts.cbegin(), counts.cend(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        black = dominant->first == 0;
+        return double(dominant->second) / (double(width) * height);
+    }
+
+    // What a taskbar sends: minimise (ICCCM WM_CHANGE_STATE to IconicState).
+    void Minimise(Window window) { Send(window, "WM_CHANGE_STATE", {IconicState}); }
+    // What a taskbar sends when its entry is clicked (EWMH, source: a pager).
+    void Activate(Window window) { Send(window, "_NET_ACTIVE_WINDOW", {2, CurrentTime}); }
+    // What a click into the window does: activated and raised (some window
+    // managers raise on an activation request only a window that is minimised,
+    // and take a request to restack it for the rest).
+    void Raise(Window window)
+    {
+        Activate(window);
+        XRaiseWindow(display_, window);
+    }
+    // The maximise button: 2 toggles the state.
+    void ToggleMaximised(Window window)
+    {
+        Send(window, "_NET_WM_STATE", {2, long(AtomOf("_NET_WM_STATE_MAXIMIZED_VERT")), long(AtomOf("_NET_WM_STATE_MAXIMIZED_HORZ")), 2});
+    }
+    // The close button of the title bar (ICCCM WM_DELETE_WINDOW).
+    void Close(Window window)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = AtomOf("WM_PROTOCOLS");
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(AtomOf("WM_DELETE_WINDOW"));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display_, window, False, NoEventMask, &event);
+    }
+    void SetMaximised(Window window, bool on)
+    {
+        Send(window, "_NET_WM_STATE",
+             {on ? 1L : 0L, long(AtomOf("_NET_WM_STATE_MAXIMIZED_VERT")), long(AtomOf("_NET_WM_STATE_MAXIMIZED_HORZ")), 2});
+    }
+
+    void Flush() { XFlush(display_); }
+
+private:
+    void Send(Window window, const char* type, std::initializer_list<long> data)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = AtomOf(type);
+        event.xclient.format = 32;
+        int i = 0;
+        for (long value : data)
+            event.xclient.data.l[i++] = value;
+        XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    }
+
+    Display* display_;
+    Window root_;
+};
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition()) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// Windows come and go under the storm (the box is destroyed once closed): a
+// request about a window that is gone fails, and says so by its result.
+int IgnoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+struct TWindowOfProgram {
+    const char* Title;
+    Window Id = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <cycles>\n", argv[0]);
+        return 2;
+    }
+    const int cycles = std::atoi(argv[1]);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "cannot open the X display\n");
+        return 2;
+    }
+    XSetErrorHandler(IgnoreErrors);
+    TDesktop desktop(display);
+
+    // The program's windows, opened before this runs (storm_test.sh): the main
+    // window is the first "Spojomer", the information box the second.
+    std::vector<TWindowOfProgram> secondary = {{"Pomoc"}, {"O programe"}, {"Prevod jednotiek"}, {"Výpočet Fresnelovej zóny"}};
+    Window mainWindow = 0, box = 0;
+    const bool found = WaitFor(
+        [&] {
+            const auto spojomer = desktop.Titled("Spojomer");
+            if (spojomer.size() != 2)
+                return false;
+            mainWindow = spojomer[0];
+            box = spojomer[1];
+            for (TWindowOfProgram& window : secondary) {
+                const auto titled = desktop.Titled(window.Title);
+                if (titled.size() != 1 || !desktop.IsMapped(titled.front()))
+                    return false;
+                window.Id = titled.front();
+            }
+            return desktop.IsMapped(mainWindow) && desktop.IsMapped(box);
+        },
+        30000);
+    if (!found) {
+        std::fprintf(stderr, "the five windows and the information box are not all open\n");
+        return 2;
+    }
+    const Window other = secondary[2].Id;  // the unit conversion window
+    int otherWidth = 0, otherHeight = 0;
+    desktop.Size(other, otherWidth, otherHeight);
+
+    const auto start = Clock::now();
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        for (Window window : {mainWindow, other}) {
+            desktop.Minimise(window);
+            desktop.Flush();
+            desktop.Activate(window);
+            desktop.Flush();
+            desktop.ToggleMaximised(window);
+            desktop.Flush();
+        }
+    }
+    XSync(display, False);
+    std::printf("%d cycles, %d state changes sent in %.2f s\n", cycles, cycles * 6,
+                std::chrono::duration<double>(Clock::now() - start).count());
+
+    // What a user does next: closes the box, and brings both windows back at
+    // their design size, the main window last, by its taskbar entry.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    desktop.Close(box);
+    desktop.Flush();
+    if (!WaitFor([&] { return !desktop.IsMapped(box); }, 10000)) {
+        std::fprintf(stderr, "the information box does not close\n");
+        return 1;
+    }
+    // Clicked again while the window manager is still busy with the storm.
+    const auto bringBack = [&](Window window) {
+        return WaitFor(
+            [&] {
+                if (desktop.IsMapped(window) && !desktop.HasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ"))
+                    return true;
+                desktop.SetMaximised(window, false);
+                desktop.Activate(window);
+                desktop.Flush();
+                return false;
+            },
+            10000);
+    };
+    bringBack(other);
+    bringBack(mainWindow);
+
+    int failures = 0;
+    const auto check = [&](bool holds, const std::string& what) {
+        if (!holds) {
+            std::printf("FAIL: %s\n", what.c_str());
+            ++failures;
+        }
+    };
+    const auto describe = [&](Window window, const char* title) {
+        std::printf("  %-26s mapped %d  WM_STATE %d  _NET_WM_STATE %s\n", title, desktop.IsMapped(window), desktop.WmState(window),
+                    desktop.States(window).c_str());
+    };
+    const auto windowSetIsWhole = [&](const char* when) {
+        const bool whole = WaitFor(
+            [&] {
+                for (const TWindowOfProgram& window : secondary)
+                    if (!desktop.IsMapped(window.Id) || !desktop.HasState(window.Id, "_NET_WM_STATE_SKIP_TASKBAR"))
+                        return false;
+                return desktop.IsMapped(mainWindow);
+            },
+            10000);
+        std::printf("%s:\n", when);
+        describe(mainWindow, "Spojomer");
+        for (const TWindowOfProgram& window : secondary)
+            describe(window.Id, window.Title);
+        for (const TWindowOfProgram& window : secondary) {
+            check(desktop.IsMapped(window.Id), std::string(window.Title) + " is shown " + when);
+            check(desktop.HasState(window.Id, "_NET_WM_STATE_SKIP_TASKBAR"), std::string(window.Title) + " stays off the taskbar " + when);
+        }
+        check(whole, std::string("the window set is whole ") + when);
+    };
+
+    windowSetIsWhole("after the storm");
+    int width = 0, height = 0;
+    const bool designSize =
+        WaitFor([&] { return desktop.Size(other, width, height) && width == otherWidth && height == otherHeight; }, 10000);
+    check(designSize && !desktop.HasState(other, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+          "the unit conversion window is back at its design size, " + std::to_string(otherWidth) + "x" + std::to_string(otherHeight) +
+              " (is " + std::to_string(width) + "x" + std::to_string(height) + ", " + desktop.States(other) + ")");
+    bool black = true;
+    double share = 0.0;
+    // Looked at once it is in front: the X server keeps no picture of a covered window.
+    WaitFor(
+        [&] {
+            const auto stacking = desktop.Longs(DefaultRootWindow(display), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+            if (stacking.empty() || Window(stacking.back()) != mainWindow) {
+                desktop.Raise(mainWindow);  // clicked again: a window shown meanwhile may have come over it
+                desktop.Flush();
+                return false;
+            }
+            return (share = desktop.DominantShare(mainWindow, black)), !black;
+        },
+        10000);
+    int mainWidth = 0, mainHeight = 0;
+    desktop.Size(mainWindow, mainWidth, mainHeight);
+    check(!black, "the main window is painted (" + std::to_string(int(share * 100)) + " % of its " + std::to_string(mainWidth) + "x" +
+                      std::to_string(mainHeight) + " pixels in its most frequent colour, " + (black ? "black" : "not black") + "; " +
+                      desktop.States(mainWindow) + ")");
+
+    // The main window takes the others along, and brings back every one of them.
+    desktop.Minimise(mainWindow);
+    desktop.Flush();
+    const bool gone = WaitFor(
+        [&] {
+            for (const TWindowOfProgram& window : secondary)
+                if (desktop.IsMapped(window.Id))
+                    return false;
+            return !desktop.IsMapped(mainWindow);
+        },
+        10000);
+    check(gone, "minimising the main window takes the others along");
+    bringBack(mainWindow);
+    windowSetIsWhole("after minimising and restoring the main window");
+
+    std::printf("%s\n", failures == 0 ? "the window set is whole" : "the window set is broken");
+    XCloseDisplay(display);
+    return failures == 0 ? 0 : 1;
+}
