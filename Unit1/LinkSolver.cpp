@@ -5,6 +5,7 @@
 #include "numbers/Formula.h"
 #include "numbers/NotANumber.h"
 #include "numbers/NumberText.h"
+#include "numbers/RadioPath.h"
 
 #include <numbers>
 #include <string>
@@ -13,8 +14,6 @@
 namespace {
 
 // Constants of the link budget, each an extended number.
-constexpr Extended MegaHertz = 1000000.0L;
-constexpr Extended SpeedOfLight = 3e8L;
 // The extended number nearest to 4 pi; multiplying the nearest pi by 4 is exact.
 constexpr long double FourPiValue = 12.566370614359172953850573533118011536788677597500L;
 static_assert(FourPiValue == 4.0L * std::numbers::pi_v<long double>);
@@ -22,7 +21,6 @@ constexpr Extended FourPi = FourPiValue;
 constexpr Extended MinusTwenty = -20.0L;
 constexpr Extended Twenty = 20.0L;
 constexpr Extended Ten = 10.0L;
-constexpr Extended Two = 2.0L;
 constexpr Extended Zero = 0.0L;
 constexpr Extended EirpLimit = 20.0L;
 
@@ -61,7 +59,7 @@ void RequirePositiveDistance(const TLinkState& State)
 
 Extended FirstZoneRadius(const TLinkState& State)
 {
-    return SquareRoot(State.L * State.lambda) / Two;
+    return FirstZoneMaxRadius(State.lambda, State.L);
 }
 
 Extended PropagationLoss(const TLinkState& State)
@@ -164,7 +162,7 @@ void SolveLink(TLinkState& State, TSolveMode Mode, TLinkFields& Fields)
 {
     Guard(Fields, FrequencyMessage, [&] {
         const Extended megaHertz = Read(Fields, FrequencyField);
-        State.f = megaHertz * MegaHertz;
+        State.f = megaHertz * HertzPerMegahertz;
         if (!(State.f > Zero))
             RaiseDomainError(FrequencyDomainMessage);
     });
@@ -174,7 +172,7 @@ void SolveLink(TLinkState& State, TSolveMode Mode, TLinkFields& Fields)
 
     // The wavelength always follows the frequency, whether or not the receive
     // cable loss could be read.
-    State.lambda = SpeedOfLight / State.f;
+    State.lambda = Wavelength(State.f);
 
     switch (Mode) {
     case TSolveMode::smZiskVA: SolveTransmitGain(State, Fields); break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbers/Extended.h"
+#include "numbers/FieldPort.h"
 
 #include <string>
 
@@ -46,15 +47,11 @@ inline constexpr const char* FresnelRadiusField = "Edit11";     // b1max
 // Font colour of the EIRP field.
 enum class TColor { clBlack, clRed };
 
-// How the solver reaches the main window's fields, or a plain table of texts.
-class TLinkFields {
+// How the solver reaches the main window's fields, or a plain table of texts:
+// the fields and the information box, and the EIRP field's font colour.
+class TLinkFields : public TFieldPort {
 public:
-    virtual ~TLinkFields() = default;
-    virtual std::string ReadField(const std::string& name) = 0;
-    virtual void WriteField(const std::string& name, const std::string& text) = 0;
     virtual void SetEirpColor(TColor color) = 0;
-    // Shows one conversion message; returns once the user has dismissed it.
-    virtual void Inform(const std::string& message) = 0;
 };
 
 // Solves the link budget for the sought quantity. Domain failures (Exception)

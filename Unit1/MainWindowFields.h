@@ -2,19 +2,13 @@
 
 #include "LinkSolver.h"
 
-class TForm;
+#include "app/FormFields.h"
 
 // The solver's way into the main window: the edit fields by their names,
-// the font colour of Edit10 and the information box.
-class TMainWindowFields final : public TLinkFields {
+// the information box and the font colour of Edit10.
+class TMainWindowFields final : public TFormFields<TLinkFields> {
 public:
-    explicit TMainWindowFields(TForm& form) : form_(form) {}
+    using TFormFields::TFormFields;
 
-    std::string ReadField(const std::string& name) override;
-    void WriteField(const std::string& name, const std::string& text) override;
     void SetEirpColor(TColor color) override;
-    void Inform(const std::string& message) override;
-
-private:
-    TForm& form_;
 };

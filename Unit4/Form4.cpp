@@ -2,61 +2,15 @@
 
 #include "Form4Layout.h"
 
-#include "app/Guarded.h"
-#include "app/MessageBoxes.h"
+#include "UnitConversion.h"
 
-#include "numbers/Arithmetic.h"
-#include "numbers/Exceptions.h"
-#include "numbers/NotANumber.h"
-#include "numbers/NumberText.h"
+#include "app/FormFields.h"
+#include "app/Guarded.h"
 
 #include <QGroupBox>
 #include <QLabel>
 
 TForm4* Form4 = nullptr;
-
-namespace {
-
-// Gain of a half-wave dipole over an isotropic radiator, in dB.
-constexpr Extended DipoleGain = 2.15264L;
-// One milliwatt in watts, the reference of dBm.
-constexpr Extended Milliwatt = 0.001L;
-constexpr Extended MilliwattsPerWatt = 1000.0L;
-constexpr Extended Ten = 10.0L;
-
-Extended Read(const TEdit* field)
-{
-    return ParseNumber(field->text().toStdString());
-}
-
-// Every result of this window is written with four decimals.
-void Write(TEdit* field, Extended value)
-{
-    field->setText(QString::fromStdString(FormatGrouped(value, 4)));
-}
-
-// The body of a handler, with every read, computation and write in it. A field
-// that holds no number ends it with the handler's own message (NotANumber.h);
-// every other failure goes on to the error box.
-template <class Body>
-void ConvertFields(const char* notANumberMessage, Body body)
-{
-    SkipRestIfNotANumber(body, [notANumberMessage] { ShowInfoMessage(notANumberMessage); });
-}
-
-// 10 × log10(x)
-Extended Decibels(Extended x)
-{
-    return Ten * CommonLog(x);
-}
-
-// 10^(x/10)
-Extended FromDecibels(Extended x)
-{
-    return PowerOf(Ten, x / Ten);
-}
-
-}  // namespace
 
 TForm4::TForm4()
     : TForm({.name = "Form4",
@@ -101,63 +55,39 @@ void TForm4::BindControls()
     Bind(Button6, "Button6");
 }
 
+// Each button runs its conversion on the window's fields (UnitConversion.h).
+void TForm4::Run(TConversion conversion)
+{
+    TFormFields fields(*this);
+    Convert(conversion, fields);
+}
+
 void TForm4::Button1Click()
 {
-    ConvertFields("Do políčoka pre výkon vo \"W\" musíte zadať číslo!", [this] {
-        const Extended p = Read(Edit1);
-        if (!(p > 0.0L))
-            RaiseDomainError("Výkon vo \"W\" musí byť kladné reálne číslo!");
-        Write(Edit2, Decibels(p));
-        Write(Edit3, Decibels(p / Milliwatt));
-    });
+    Run(TConversion::WattsToDecibels);
 }
 
 void TForm4::Button2Click()
 {
-    ConvertFields("Do políčoka pre výkon vo \"dBW\" musíte zadať číslo!", [this] {
-        const Extended x = Read(Edit2);
-        Write(Edit1, FromDecibels(x));
-        Write(Edit3, Decibels(FromDecibels(x) * MilliwattsPerWatt));
-    });
+    Run(TConversion::DbwToWattsDbm);
 }
 
 void TForm4::Button3Click()
 {
-    ConvertFields("Do políčka pre výkon vo \"dBm\" musíte zadať číslo!", [this] {
-        const Extended y = Read(Edit3);
-        Write(Edit1, FromDecibels(y) * Milliwatt);
-        Write(Edit2, Decibels(FromDecibels(y) * Milliwatt));
-    });
+    Run(TConversion::DbmToWattsDbw);
 }
 
-// The powers in W come from the dBW texts as displayed, rounded to four
-// decimals, which is what the user sees next to them.
 void TForm4::Button4Click()
 {
-    ConvertFields("Do políčka pre výkon vo \"dBW\" a zisk antény \"dBi\" musíte zadať čísla!", [this] {
-        const Extended t = Read(Edit4);
-        const Extended g = Read(Edit5);
-        Write(Edit8, (g + t) - DipoleGain);
-        Write(Edit9, g + t);
-        const Extended erp = Read(Edit8);
-        Write(Edit10, FromDecibels(erp));
-        const Extended eirp = Read(Edit9);
-        Write(Edit11, FromDecibels(eirp));
-    });
+    Run(TConversion::ErpEirp);
 }
 
 void TForm4::Button5Click()
 {
-    ConvertFields("Do políčoka pre reletívny zisk \"Gr\" musíte zadať číslo!", [this] {
-        const Extended gr = Read(Edit6);
-        Write(Edit7, gr + DipoleGain);
-    });
+    Run(TConversion::DbdToDbi);
 }
 
 void TForm4::Button6Click()
 {
-    ConvertFields("Do políčoka pre absolútny zisk \"Ga\" musíte zadať číslo!", [this] {
-        const Extended ga = Read(Edit7);
-        Write(Edit6, ga - DipoleGain);
-    });
+    Run(TConversion::DbiToDbd);
 }

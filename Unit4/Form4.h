@@ -3,6 +3,7 @@
 #include "app/Form.h"
 
 class QPushButton;
+enum class TConversion;  // UnitConversion.h
 
 // The unit conversion window: power between W, dBW and dBm; ERP and EIRP
 // from transmit power and antenna gain; antenna gain between dBd and dBi.
@@ -44,6 +45,7 @@ protected:
 
 private:
     void BindControls();
+    void Run(TConversion conversion);
 };
 
 extern TForm4* Form4;

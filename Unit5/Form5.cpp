@@ -2,46 +2,16 @@
 
 #include "Form5Layout.h"
 
-#include "app/Guarded.h"
-#include "app/MessageBoxes.h"
-#include "app/Pictures.h"
+#include "FresnelZone.h"
 
-#include "numbers/Arithmetic.h"
-#include "numbers/Exceptions.h"
-#include "numbers/NotANumber.h"
-#include "numbers/NumberText.h"
+#include "app/FormFields.h"
+#include "app/Guarded.h"
+#include "app/Pictures.h"
 
 #include <QGroupBox>
 #include <QLabel>
 
 TForm5* Form5 = nullptr;
-
-namespace {
-
-constexpr Extended SpeedOfLight = 300000000.0L;  // m/s
-constexpr Extended HertzPerMegahertz = 1000000.0L;
-constexpr Extended Two = 2.0L;
-
-// Both for a field that holds no number and for a number that is not positive.
-constexpr const char* InputsMustBePositive = "Vstpné parametre musia byť kladné čísla!";
-
-// Every result of this window is written with four decimals.
-void Write(TEdit* field, Extended value)
-{
-    field->setText(QString::fromStdString(FormatGrouped(value, 4)));
-}
-
-// The number in a field, which must be greater than 0. A field after the
-// first one that fails is not read at all.
-Extended ReadPositive(const TEdit* field)
-{
-    const Extended value = ParseNumber(field->text().toStdString());
-    if (!(value > 0.0L))
-        RaiseDomainError(InputsMustBePositive);
-    return value;
-}
-
-}  // namespace
 
 TForm5::TForm5()
     : TForm({.name = "Form5",
@@ -71,21 +41,11 @@ void TForm5::BindControls()
     Bind(Edit4, "Edit4");
 }
 
-// A field that holds no number shows the message in the information box; a
-// number that is not positive raises it as a domain failure for the error
-// box. Either way no field changes.
+// The calculation on the window's fields (FresnelZone.h): a field that holds
+// no number shows its message in the information box; a number that is not
+// positive raises it for the error box. Either way no field changes.
 void TForm5::Button1Click()
 {
-    SkipRestIfNotANumber(
-        [this] {
-            const Extended l1 = ReadPositive(Edit1);
-            const Extended l2 = ReadPositive(Edit2);
-            const Extended f = ReadPositive(Edit3);  // MHz
-            const Extended n = ReadPositive(Edit4);  // need not be whole
-            const Extended lambda = SpeedOfLight / (f * HertzPerMegahertz);
-            Write(Edit6, SquareRoot((lambda * (n * (l2 * l1))) / (l2 + l1)));
-            // The first zone at the middle of the path, where it is widest.
-            Write(Edit5, SquareRoot(lambda * (l2 + l1)) / Two);
-        },
-        [] { ShowInfoMessage(InputsMustBePositive); });
+    TFormFields fields(*this);
+    ComputeFresnelZone(fields);
 }
