@@ -189,6 +189,8 @@ std::string HelpText()
     std::string text = "Usage: spojomer-solve [QUANTITY OPTIONS] [--find QUANTITY] [--json] [--values]\n"
                        "       spojomer-solve --csv FILE [--find QUANTITY] [QUANTITY OPTIONS] [--values]\n"
                        "       spojomer-solve --sweep QUANTITY=FROM:TO:STEP [--find QUANTITY] [QUANTITY OPTIONS] [--values]\n"
+                       "       spojomer-solve convert ...   the unit conversion window (convert --help)\n"
+                       "       spojomer-solve fresnel ...   the Fresnel zone window (fresnel --help)\n"
                        "\n"
                        "Solves a point-to-point radio link budget exactly as Spojomer's main window\n"
                        "does, and writes the sought quantity, the EIRP, the propagation loss and the\n"

@@ -3,9 +3,11 @@
 #include "CommandLine.h"
 #include "ExitCodes.h"
 #include "OneLinkOutput.h"
+#include "Separators.h"
 #include "SweepRows.h"
 #include "TableSolve.h"
 #include "Utf8.h"
+#include "WindowCommand.h"
 
 #include "numbers/Arithmetic.h"
 #include "numbers/NumberText.h"
@@ -18,57 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-// At most one character, read as UTF-8.
-bool IsOneCharacter(std::string_view text)
-{
-    if (text.empty() || FirstInvalidUtf8Byte(text))
-        return false;
-    std::size_t characters = 0;
-    for (const char c : text)
-        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return characters == 1;
-}
-
-// A mark that could be taken for part of a number; a blank, which numbers
-// may have around them, only as the thousands separator.
-bool ClashesWithNumbers(std::string_view mark, bool blankAllowed)
-{
-    const std::string_view taken = blankAllowed ? "0123456789+-Ee" : "0123456789+-Ee ";
-    return mark.size() == 1 && taken.find(mark[0]) != std::string_view::npos;
-}
-
-// Puts the marks given as options into the process's separators and gives
-// the CSV field separator.
-char ApplySeparators(const Settings& settings)
-{
-    TNumberSeparators& separators = NumberSeparators();
-    if (settings.DecimalMark) {
-        if (!IsOneCharacter(*settings.DecimalMark) || ClashesWithNumbers(*settings.DecimalMark, false))
-            throw EdgeError(ExitUsage, "--decimal-mark " + Quoted(*settings.DecimalMark) +
-                                           ": one character is needed, other than a digit, a sign, E, e and a blank");
-        separators.DecimalMark = *settings.DecimalMark;
-    }
-    if (settings.GroupMark) {
-        if ((!settings.GroupMark->empty() && !IsOneCharacter(*settings.GroupMark)) || ClashesWithNumbers(*settings.GroupMark, true))
-            throw EdgeError(ExitUsage, "--group-mark " + Quoted(*settings.GroupMark) +
-                                           ": one character or none is needed, other than a digit, a sign, E and e");
-        separators.GroupMark = *settings.GroupMark;
-    }
-    if (separators.GroupMark == separators.DecimalMark)
-        throw EdgeError(ExitUsage, "the decimal mark and the thousands separator are both " + Quoted(separators.DecimalMark) +
-                                       "; give --group-mark as well");
-
-    if (!settings.FieldSeparator)
-        return separators.DecimalMark == "," ? ';' : ',';
-    const std::string& field = *settings.FieldSeparator;
-    if (field.size() != 1 || static_cast<unsigned char>(field[0]) >= 0x80 || field == "\"" || field == "\n" || field == "\r" ||
-        field == separators.DecimalMark)
-        throw EdgeError(ExitUsage, "--field-separator " + Quoted(field) +
-                                       ": one ASCII character is needed, other than a quote, a line break and the "
-                                       "decimal mark");
-    return field[0];
-}
 
 ExitCode SolveOneLink(const Settings& settings)
 {
@@ -135,6 +86,11 @@ int RunSolver(int argc, const char* const* argv)
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     try {
+        if (const WindowCommand* command = argc > 1 ? FindWindowCommand(argv[1]) : nullptr) {
+            const ExitCode code = RunWindowCommand(*command, argc, argv);
+            FinishOutput();
+            return code;
+        }
         const Settings settings = ParseCommandLine(argc, argv);
         ExitCode code = ExitSolved;
         if (settings.Help) {
@@ -142,7 +98,7 @@ int RunSolver(int argc, const char* const* argv)
         } else if (settings.Version) {
             std::fputs("spojomer-solve " SPOJOMER_VERSION "\n", stdout);
         } else {
-            const char separator = ApplySeparators(settings);
+            const char separator = ApplySeparators({settings.DecimalMark, settings.GroupMark, settings.FieldSeparator});
             code = settings.CsvPath ? SolveFile(settings, separator)
                    : settings.Sweep ? SolveSweep(settings, separator)
                                     : SolveOneLink(settings);
