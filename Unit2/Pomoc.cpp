@@ -2,13 +2,13 @@
 
 #include "PomocLayout.h"
 
-#include <QFontMetricsF>
+#include "app/Fonts.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QList>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 TPomoc* Pomoc = nullptr;
@@ -17,11 +17,6 @@ namespace {
 
 // Below this the letters would run into each other.
 constexpr int NarrowestStretch = 75;
-
-int TextWidth(const QFont& font, const QString& text)
-{
-    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
-}
 
 // The face that stands in for the window font is wider at 12 pixels regular
 // than the one the text was laid out for, so the long lines would run out of

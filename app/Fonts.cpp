@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -40,4 +41,9 @@ QFont WindowFont()
 QFont ControlFont(const TFontProperties& wanted, double layoutScale)
 {
     return MakeFont(wanted, int(std::lround(wanted.height * layoutScale)));
+}
+
+int TextWidth(const QFont& font, const QString& text)
+{
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }

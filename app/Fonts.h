@@ -26,3 +26,6 @@ QFont WindowFont();
 
 // A control's own font: its character height multiplied by the layout scale, rounded.
 QFont ControlFont(const TFontProperties& wanted, double layoutScale);
+
+// The width in pixels the text takes in the font, rounded up to whole pixels.
+int TextWidth(const QFont& font, const QString& text);

@@ -2,10 +2,10 @@
 
 #include "Form.h"
 
+#include "Fonts.h"
 #include "Pictures.h"
 #include "Scaling.h"
 
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -56,11 +56,6 @@ QWidget* CreateButton(const TControlRow& row, QWidget* parent)
 QWidget* CreateGroupBox(const TControlRow& row, QWidget* parent)
 {
     return new QGroupBox(QString::fromUtf8(row.text), parent);
-}
-
-int TextWidth(const QFont& font, const QString& text)
-{
-    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
 // The faces that stand in for the ones the windows were laid out in are
