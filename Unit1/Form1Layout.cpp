@@ -1,10 +1,26 @@
 #include "Form1Layout.h"
 
+#include "LinkQuantities.h"
+
 #include "app/LayoutCheck.h"
 
 namespace {
 
 constexpr TFontProperties Bold = fnWindowBold;
+
+// The edit field of a link quantity: its name, initial text and accessible
+// name come from the quantity table (LinkQuantities.h).
+consteval TControlRow QuantityField(const char* field, TControlRow row)
+{
+    const TLinkQuantity* quantity = LinkQuantityInField(field);
+    if (quantity == nullptr)
+        throw "not a field of a link quantity";
+    row.name = quantity->Field;
+    row.kind = ckEdit;
+    row.text = quantity->InitialText;
+    row.accessibleName = quantity->AccessibleName;
+    return row;
+}
 
 // Labels lie on the link diagram, each over the part of the picture it names.
 // clang-format off
@@ -50,30 +66,29 @@ constexpr TControlRow Rows[] = {
     {.name = "Label22", .kind = ckLabel, .left = 352, .top = 281, .text = "-87dBm", .font = Bold, .color = clWhite, .designWidth = 43},
     {.name = "Label23", .kind = ckLabel, .left = 440, .top = 281, .text = "-57dBm", .font = Bold, .color = clWhite, .designWidth = 43},
 
-    {.name = "Edit1", .kind = ckEdit, .left = 24, .top = 88, .width = 49, .height = 19, .text = "5",
-     .color = clCream, .border = ebFlat, .tabOrder = 0, .accessibleName = "Zisk VA [dBi]"},
-    {.name = "Edit2", .kind = ckEdit, .left = 24, .top = 160, .width = 49, .height = 19, .text = "2",
-     .color = clCream, .border = ebFlat, .tabOrder = 1, .accessibleName = "Tlmenie kábla VA [dB]"},
-    {.name = "Edit3", .kind = ckEdit, .left = 24, .top = 224, .width = 49, .height = 19, .text = "17",
-     .color = clCream, .border = ebFlat, .tabOrder = 2, .accessibleName = "Vysielací výkon [dBm]"},
-    {.name = "Edit4", .kind = ckEdit, .left = 272, .top = 24, .width = 49, .height = 19, .text = "",
-     .color = clCream, .border = ebFlat, .tabOrder = 3, .accessibleName = "Vzdialenosť VA - PA, L [m]"},
-    {.name = "Edit5", .kind = ckEdit, .left = 286, .top = 104, .width = 40, .height = 19, .text = "",
-     .color = clSkyBlue, .border = ebNone, .readOnly = true, .tabOrder = 4, .accessibleName = "Tlmenie šírením, TS [dB]"},
-    {.name = "Edit6", .kind = ckEdit, .left = 512, .top = 88, .width = 49, .height = 19, .text = "15",
-     .color = clCream, .border = ebFlat, .tabOrder = 5, .accessibleName = "Zisk PA [dBi]"},
-    {.name = "Edit7", .kind = ckEdit, .left = 512, .top = 160, .width = 49, .height = 19, .text = "2",
-     .color = clCream, .border = ebFlat, .tabOrder = 6, .accessibleName = "Tlmenie kábla PA [dB]"},
-    {.name = "Edit8", .kind = ckEdit, .left = 512, .top = 224, .width = 49, .height = 19, .text = "-57",
-     .color = clCream, .border = ebFlat, .tabOrder = 7, .accessibleName = "Prijímaný výkon [dBm]"},
-    {.name = "Edit9", .kind = ckEdit, .left = 272, .top = 200, .width = 57, .height = 19, .text = "2400",
-     .color = clCream, .border = ebFlat, .tabOrder = 8, .accessibleName = "Frekvencia [MHz]"},
-    {.name = "Edit10", .kind = ckEdit, .left = 53, .top = 32, .width = 47, .height = 21, .text = "", .font = Bold,
-     .fontColor = clBlack, .color = clWindow, .border = ebNone, .readOnly = true, .tabOrder = 9, .accessibleName = "EIRP [dBm]",
-     .accessibleDescription = "Povolený limit EIRP je 20 dBm"},
-    {.name = "Edit11", .kind = ckEdit, .left = 520, .top = 32, .width = 47, .height = 21, .text = "", .font = Bold,
-     .color = clWindow, .border = ebNone, .readOnly = true, .tabOrder = 15,
-     .accessibleName = "Maximálny polomer 1. Fresnelovej zóny, b1max [m]"},
+    QuantityField("Edit1", {.left = 24, .top = 88, .width = 49, .height = 19,
+     .color = clCream, .border = ebFlat, .tabOrder = 0}),
+    QuantityField("Edit2", {.left = 24, .top = 160, .width = 49, .height = 19,
+     .color = clCream, .border = ebFlat, .tabOrder = 1}),
+    QuantityField("Edit3", {.left = 24, .top = 224, .width = 49, .height = 19,
+     .color = clCream, .border = ebFlat, .tabOrder = 2}),
+    QuantityField("Edit4", {.left = 272, .top = 24, .width = 49, .height = 19,
+     .color = clCream, .border = ebFlat, .tabOrder = 3}),
+    QuantityField("Edit5", {.left = 286, .top = 104, .width = 40, .height = 19,
+     .color = clSkyBlue, .border = ebNone, .readOnly = true, .tabOrder = 4}),
+    QuantityField("Edit6", {.left = 512, .top = 88, .width = 49, .height = 19,
+     .color = clCream, .border = ebFlat, .tabOrder = 5}),
+    QuantityField("Edit7", {.left = 512, .top = 160, .width = 49, .height = 19,
+     .color = clCream, .border = ebFlat, .tabOrder = 6}),
+    QuantityField("Edit8", {.left = 512, .top = 224, .width = 49, .height = 19,
+     .color = clCream, .border = ebFlat, .tabOrder = 7}),
+    QuantityField("Edit9", {.left = 272, .top = 200, .width = 57, .height = 19,
+     .color = clCream, .border = ebFlat, .tabOrder = 8}),
+    QuantityField("Edit10", {.left = 53, .top = 32, .width = 47, .height = 21, .font = Bold,
+     .fontColor = clBlack, .color = clWindow, .border = ebNone, .readOnly = true, .tabOrder = 9,
+     .accessibleDescription = "Povolený limit EIRP je 20 dBm"}),
+    QuantityField("Edit11", {.left = 520, .top = 32, .width = 47, .height = 21, .font = Bold,
+     .color = clWindow, .border = ebNone, .readOnly = true, .tabOrder = 15}),
 
     {.name = "RadioButton1", .kind = ckRadioButton, .left = 8, .top = 70, .width = 73, .height = 17, .text = "Zisk VA",
      .font = Bold, .fontColor = clBlue, .color = clWhite, .tabOrder = 10,

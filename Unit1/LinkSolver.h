@@ -3,6 +3,8 @@
 #include "numbers/Extended.h"
 #include "numbers/FieldPort.h"
 
+#include "LinkQuantities.h"
+
 #include <string>
 
 // The link quantities kept from one solve to the next; all 0 at start. The
@@ -23,26 +25,18 @@ struct TLinkState {
     Extended GPA;     // dBi: gain of the receiving antenna (zisk PA)
 };
 
-// The quantity sought.
-enum class TSolveMode {
-    smZiskVA,          // the transmitting antenna's gain
-    smVzdialenost,     // the distance
-    smZiskPA,          // the receiving antenna's gain
-    smPrijimanyVykon,  // the received power
-};
-
 // The main window's fields the solver reads and writes, by objectName.
-inline constexpr const char* TransmitGainField = "Edit1";       // GVA
-inline constexpr const char* TransmitCableLossField = "Edit2";  // TkVA
-inline constexpr const char* TransmitPowerField = "Edit3";      // Pv
-inline constexpr const char* DistanceField = "Edit4";           // L
-inline constexpr const char* PropagationLossField = "Edit5";    // TS
-inline constexpr const char* ReceiveGainField = "Edit6";        // GPA
-inline constexpr const char* ReceiveCableLossField = "Edit7";   // TkPA
-inline constexpr const char* ReceivedPowerField = "Edit8";      // Pp
-inline constexpr const char* FrequencyField = "Edit9";          // f, in MHz
-inline constexpr const char* EirpField = "Edit10";              // EIRP
-inline constexpr const char* FresnelRadiusField = "Edit11";     // b1max
+inline constexpr const char* TransmitGainField = LinkQuantityOf("GVA").Field;
+inline constexpr const char* TransmitCableLossField = LinkQuantityOf("TkVA").Field;
+inline constexpr const char* TransmitPowerField = LinkQuantityOf("Pv").Field;
+inline constexpr const char* DistanceField = LinkQuantityOf("L").Field;
+inline constexpr const char* PropagationLossField = LinkQuantityOf("TS").Field;
+inline constexpr const char* ReceiveGainField = LinkQuantityOf("GPA").Field;
+inline constexpr const char* ReceiveCableLossField = LinkQuantityOf("TkPA").Field;
+inline constexpr const char* ReceivedPowerField = LinkQuantityOf("Pp").Field;
+inline constexpr const char* FrequencyField = LinkQuantityOf("f").Field;  // in MHz
+inline constexpr const char* EirpField = LinkQuantityOf("EIRP").Field;
+inline constexpr const char* FresnelRadiusField = LinkQuantityOf("b1max").Field;
 
 // Font colour of the EIRP field.
 enum class TColor { clBlack, clRed };

@@ -2,37 +2,45 @@
 
 #include "numbers/Exceptions.h"
 
-#include <cstdlib>
+#include <array>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace {
 
-// The main window's eleven edit fields as plain texts, numbered as their
-// names are ("Edit1" to "Edit11").
+// The field names of the quantity table, measured once.
+constexpr auto FieldNames = [] {
+    std::array<std::string_view, std::size(LinkQuantities)> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = LinkQuantities[i].Field;
+    return names;
+}();
+
+// The main window's edit fields as plain texts, in the order of the quantity table.
 class FieldTable final : public TLinkFields {
 public:
-    std::array<std::string, 12> Texts;
+    std::array<std::string, std::size(LinkQuantities)> Texts;
     std::vector<std::string>* Messages = nullptr;
     bool Written = false;
     bool Red = false;
 
-    std::string ReadField(const std::string& name) override { return Texts[Index(name)]; }
+    std::string& Text(std::string_view field)
+    {
+        std::size_t i = 0;
+        while (FieldNames[i] != field)
+            ++i;
+        return Texts[i];
+    }
+
+    std::string ReadField(const std::string& name) override { return Text(name); }
     void WriteField(const std::string& name, const std::string& text) override
     {
-        Texts[Index(name)] = text;
+        Text(name) = text;
         Written = true;
     }
     void SetEirpColor(TColor color) override { Red = color == TColor::clRed; }
     void Inform(const std::string& message) override { Messages->push_back(message); }
-
-    static std::size_t Index(std::string_view name)
-    {
-        // "Edit" and one or two digits.
-        std::size_t index = 0;
-        for (char c : name.substr(4))
-            index = index * 10 + static_cast<std::size_t>(c - '0');
-        return index;
-    }
 };
 
 }  // namespace
@@ -55,15 +63,14 @@ LinkSolution SolveFromFreshStart(const LinkTextViews& texts, TSolveMode mode)
     const auto quantities = Quantities();
     for (std::size_t i = 0; i < quantities.size(); ++i) {
         const Quantity& quantity = quantities[i];
-        std::string& text = fields.Texts[FieldTable::Index(quantity.Field)];
+        std::string& text = fields.Text(quantity.Field);
         if (texts[i] != nullptr)
             text = *texts[i];
         else
             text = quantity.InitialText;
     }
-    const Quantity& sought = SoughtQuantity(mode);
-    const std::size_t soughtField = FieldTable::Index(sought.Field);
-    fields.Texts[soughtField].clear();
+    const std::string_view soughtField = SoughtQuantity(mode).Field;
+    fields.Text(soughtField).clear();
 
     TLinkState state;
     try {
@@ -82,10 +89,10 @@ LinkSolution SolveFromFreshStart(const LinkTextViews& texts, TSolveMode mode)
     case TSolveMode::smPrijimanyVykon: soughtValue = state.Pp.Value(); break;
     }
     solution.Solved = true;
-    solution.Sought = {std::move(fields.Texts[soughtField]), soughtValue};
-    solution.Eirp = {std::move(fields.Texts[10]), state.EIRP.Value()};
+    solution.Sought = {std::move(fields.Text(soughtField)), soughtValue};
+    solution.Eirp = {std::move(fields.Text(EirpField)), state.EIRP.Value()};
     solution.EirpAboveLimit = fields.Red;
-    solution.PropagationLoss = {std::move(fields.Texts[5]), state.TS.Value()};
-    solution.FirstZoneRadius = {std::move(fields.Texts[11]), state.b1max.Value()};
+    solution.PropagationLoss = {std::move(fields.Text(PropagationLossField)), state.TS.Value()};
+    solution.FirstZoneRadius = {std::move(fields.Text(FresnelRadiusField)), state.b1max.Value()};
     return solution;
 }

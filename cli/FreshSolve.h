@@ -9,7 +9,7 @@
 
 // The texts of one link: for each quantity of Quantities(), in its order,
 // the text given for it, or nothing to keep the main window's initial text.
-using LinkTexts = std::array<std::optional<std::string>, 8>;
+using LinkTexts = std::array<std::optional<std::string>, LinkInputCount>;
 
 // One result as the main window writes it, with the number behind the text.
 struct WrittenValue {
@@ -40,5 +40,5 @@ struct LinkSolution {
 LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode);
 
 // The same with the texts where they are, nullptr for the initial text.
-using LinkTextViews = std::array<const std::string*, 8>;
+using LinkTextViews = std::array<const std::string*, LinkInputCount>;
 LinkSolution SolveFromFreshStart(const LinkTextViews& texts, TSolveMode mode);

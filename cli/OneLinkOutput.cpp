@@ -9,6 +9,11 @@
 
 namespace {
 
+// The three results written after the sought quantity.
+constexpr const TLinkQuantity& Eirp = LinkQuantityOf("EIRP");
+constexpr const TLinkQuantity& PropagationLoss = LinkQuantityOf("TS");
+constexpr const TLinkQuantity& FirstZoneRadius = LinkQuantityOf("b1max");
+
 std::string JsonString(std::string_view text)
 {
     std::string out = "\"";
@@ -54,17 +59,19 @@ std::string ResultLines(const LinkSolution& solution, bool values)
     if (!solution.Solved)
         return {};
     const Quantity& sought = SoughtQuantity(solution.Mode);
-    std::string eirp = Line("eirp", solution.Eirp, "dBm");
+    std::string eirp = Line(Eirp.Name, solution.Eirp, Eirp.Unit);
     eirp.insert(eirp.size() - 1, solution.EirpAboveLimit ? " (above the 20 dBm limit)" : " (not above the 20 dBm limit)");
-    std::string lines = Line(sought.Name, solution.Sought, sought.Unit) + eirp + Line("propagation-loss", solution.PropagationLoss, "dB") +
-                        Line("first-fresnel-radius", solution.FirstZoneRadius, "m");
+    std::string lines = Line(sought.Name, solution.Sought, sought.Unit) + eirp +
+                        Line(PropagationLoss.Name, solution.PropagationLoss, PropagationLoss.Unit) +
+                        Line(FirstZoneRadius.Name, solution.FirstZoneRadius, FirstZoneRadius.Unit);
     if (values) {
         const auto value = [](std::string_view name, const WrittenValue& written, std::string_view unit) {
             return std::string(name) + "-value: " + ShortestDecimal(written.Value, NumberSeparators().DecimalMark, 'E') + " " +
                    std::string(unit) + "\n";
         };
-        lines += value(sought.Name, solution.Sought, sought.Unit) + value("eirp", solution.Eirp, "dBm") +
-                 value("propagation-loss", solution.PropagationLoss, "dB") + value("first-fresnel-radius", solution.FirstZoneRadius, "m");
+        lines += value(sought.Name, solution.Sought, sought.Unit) + value(Eirp.Name, solution.Eirp, Eirp.Unit) +
+                 value(PropagationLoss.Name, solution.PropagationLoss, PropagationLoss.Unit) +
+                 value(FirstZoneRadius.Name, solution.FirstZoneRadius, FirstZoneRadius.Unit);
     }
     return lines;
 }
@@ -77,12 +84,12 @@ std::string ResultJson(const LinkSolution& solution)
     json += ",\n";
     if (solution.Solved) {
         json += "  " + JsonString(sought.Name) + ": " + JsonValue(solution.Sought, sought.Unit) + ",\n";
-        json += "  \"eirp\": " + JsonValue(solution.Eirp, "dBm") + ",\n";
+        json += "  " + JsonString(Eirp.Name) + ": " + JsonValue(solution.Eirp, Eirp.Unit) + ",\n";
         json += "  \"eirp-above-limit\": ";
         json += solution.EirpAboveLimit ? "true" : "false";
         json += ",\n";
-        json += "  \"propagation-loss\": " + JsonValue(solution.PropagationLoss, "dB") + ",\n";
-        json += "  \"first-fresnel-radius\": " + JsonValue(solution.FirstZoneRadius, "m") + ",\n";
+        json += "  " + JsonString(PropagationLoss.Name) + ": " + JsonValue(solution.PropagationLoss, PropagationLoss.Unit) + ",\n";
+        json += "  " + JsonString(FirstZoneRadius.Name) + ": " + JsonValue(solution.FirstZoneRadius, FirstZoneRadius.Unit) + ",\n";
     }
     json += "  \"messages\": [";
     for (std::size_t i = 0; i < solution.Messages.size(); ++i)

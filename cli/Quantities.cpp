@@ -5,18 +5,15 @@
 
 namespace {
 
-// The initial texts are those of the main window's fields; the distance
-// field starts empty.
-constexpr std::array<Quantity, 8> kQuantities = {{
-    {"transmit-power", "Edit3", "dBm", "17", "transmit power", std::nullopt},
-    {"transmit-cable-loss", "Edit2", "dB", "2", "cable loss at the transmitter", std::nullopt},
-    {"transmit-antenna-gain", "Edit1", "dBi", "5", "transmit antenna gain", TSolveMode::smZiskVA},
-    {"distance", "Edit4", "m", "", "distance between antennas", TSolveMode::smVzdialenost},
-    {"receive-antenna-gain", "Edit6", "dBi", "15", "receive antenna gain", TSolveMode::smZiskPA},
-    {"receive-cable-loss", "Edit7", "dB", "2", "cable loss at the receiver", std::nullopt},
-    {"received-power", "Edit8", "dBm", "-57", "received power", TSolveMode::smPrijimanyVykon},
-    {"frequency", "Edit9", "MHz", "2400", "frequency", std::nullopt},
-}};
+// The inputs of the main window's quantity table, in its order.
+constexpr std::array<Quantity, LinkInputCount> kQuantities = [] {
+    std::array<Quantity, LinkInputCount> quantities{};
+    std::size_t i = 0;
+    for (const TLinkQuantity& quantity : LinkQuantities)
+        if (quantity.Input)
+            quantities[i++] = {quantity.Name, quantity.Field, quantity.Unit, quantity.InitialText, quantity.Meaning, quantity.SoughtAs};
+    return quantities;
+}();
 
 }  // namespace
 

@@ -16,7 +16,8 @@ namespace {
 
 // The columns the output adds after the input's own; with exact values, the
 // value columns come before the messages.
-constexpr const char* kResultColumns[] = {"eirp", "eirp-above-limit", "propagation-loss", "first-fresnel-radius"};
+constexpr std::string_view kResultColumns[] = {LinkQuantityOf("EIRP").Name, "eirp-above-limit", LinkQuantityOf("TS").Name,
+                                               LinkQuantityOf("b1max").Name};
 constexpr const char* kValueColumns[] = {"eirp-value", "propagation-loss-value", "first-fresnel-radius-value"};
 constexpr std::string_view kFindColumn = "find";
 
@@ -207,7 +208,7 @@ private:
             AppendCell(line_, index == kFind ? kFindColumn : Quantities()[index].Name, separator_);
             line_ += separator_;
         }
-        for (const char* name : kResultColumns) {
+        for (const std::string_view name : kResultColumns) {
             line_ += name;
             line_ += separator_;
         }
