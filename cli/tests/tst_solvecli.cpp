@@ -528,6 +528,92 @@ private slots:
         QCOMPARE(refused.ExitCode, Input);
     }
 
+    // convert and fresnel: the conversion the inputs choose, their usage
+    // errors, and tables; their texts and messages are checked against the
+    // windows themselves in tst_solvecli_windows.
+    void windowCommands_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+
+        const QString erpMessage = "Do políčka pre výkon vo \"dBW\" a zisk antény \"dBi\" musíte zadať čísla!";
+        QTest::newRow("convert: power and gain choose the ERP without --erp")
+            << QStringList{"convert", "--gain=12", "--power", "10"} << QByteArray() << Solved
+            << Lines({"erp-dbw: 19,8474 dBW", "eirp-dbw: 22,0000 dBW", "erp-watts: 96,5473 W", "eirp-watts: 158,4893 W"}) << "";
+        QTest::newRow("convert: the power alone, the gain field empty")
+            << QStringList{"convert", "--power", "10"} << QByteArray() << LinkFailed << "" << Lines({erpMessage});
+        QTest::newRow("convert: inputs of two conversions")
+            << QStringList{"convert", "--watts", "1", "--dbm", "-3"} << QByteArray() << Usage << ""
+            << Lines({"spojomer-solve: --dbm (argument 4) and --watts (argument 2) belong to different calculations of "
+                      "spojomer-solve convert; one is done per run"});
+        QTest::newRow("convert: --erp with a power in W")
+            << QStringList{"convert", "--erp", "--watts", "1"} << QByteArray() << Usage << ""
+            << Lines({"spojomer-solve: --watts (argument 3) and --erp (argument 2) belong to different calculations of "
+                      "spojomer-solve convert; one is done per run"});
+        QTest::newRow("convert: nothing to convert")
+            << QStringList{"convert"} << QByteArray() << Usage << ""
+            << Lines({"spojomer-solve: nothing to convert; give one of: --watts; --dbw; --dbm; --power and --gain; --dbd; --dbi "
+                      "(or --erp)"});
+        QTest::newRow("fresnel: an option of convert")
+            << QStringList{"fresnel", "--watts", "1"} << QByteArray() << Usage << ""
+            << Lines({"spojomer-solve: unknown option '--watts' (argument 2); see spojomer-solve fresnel --help"});
+        QTest::newRow("fresnel: an input given twice") << QStringList{"fresnel", "--l1", "1", "--l1=2"} << QByteArray() << Usage << ""
+                                                       << Lines({"spojomer-solve: --l1 is given twice (arguments 2 and 4)"});
+        QTest::newRow("fresnel: a field separator without a table")
+            << QStringList{"fresnel", "--field-separator", ","} << QByteArray() << Usage << ""
+            << Lines({"spojomer-solve: --field-separator (argument 2) applies only with --csv"});
+
+        QTest::newRow("convert: a table of powers in dBm")
+            << QStringList{"convert", "--csv", "-"} << QByteArray("dbm\n20\n\"abc\"\n") << LinkFailed
+            << Lines({"dbm;watts;dbw;messages", "20;0,1000;-10,0000;", "abc;;;\"Do políčka pre výkon vo \"\"dBm\"\" musíte zadať číslo!\""})
+            << "";
+        QTest::newRow("convert: a table and an option of two conversions")
+            << QStringList{"convert", "--csv", "-", "--dbd", "0"} << QByteArray("watts\n1\n") << Input << ""
+            << Lines({"spojomer-solve: standard input, row 1: column 1 (watts) and --dbd (argument 4) belong to different "
+                      "calculations of spojomer-solve convert; one is done per run"});
+        QTest::newRow("fresnel: a table with the frequency given as an option")
+            << QStringList{"fresnel", "--csv", "-", "--frequency", "5500"} << QByteArray("l2;l1\n3000;1000\nabc;0\n1E8;1E8\n") << LinkFailed
+            << Lines({"l2;l1;zone-radius;first-fresnel-radius;messages", "3000;1000;6,3960;7,3855;",
+                      "abc;0;;;Vstpné parametre musia byť kladné čísla!", "1E8;1E8;1\u202F651,4456;1\u202F651,4456;"})
+            << "";
+        QTest::newRow("fresnel: a column given as an option too")
+            << QStringList{"fresnel", "--csv", "-", "--l1", "5"} << QByteArray("l1\n1\n") << Input << ""
+            << Lines({"spojomer-solve: standard input, row 1, column 1: l1 is a column of the header and given by --l1 as well"});
+        QTest::newRow("fresnel: a result as a column")
+            << QStringList{"fresnel", "--csv", "-"} << QByteArray("l1;zone-radius\n") << Input << ""
+            << Lines({"spojomer-solve: standard input, row 1, column 2: unknown input 'zone-radius' in the header; the columns "
+                      "are named l1, l2, frequency, zone"});
+    }
+
+    void windowCommands()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run run = Solve(arguments, input);
+        QCOMPARE(run.Err, err);
+        QCOMPARE(run.Out, out);
+        QCOMPARE(run.ExitCode, exitCode);
+    }
+
+    void windowCommandsHaveTheirOwnHelp()
+    {
+        QVERIFY(Solve({"--help"}).Out.contains("spojomer-solve convert ..."));
+        const Run convert = Solve({"convert", "--help"});
+        QCOMPARE(convert.ExitCode, Solved);
+        for (const char* line :
+             {"--watts W", "--dbw dBW", "--dbm dBm", "--power dBW", "--gain dBi", "--dbd dBd", "--dbi dBi", "--erp", "eirp-watts: TEXT W"})
+            QVERIFY2(convert.Out.contains(line), line);
+        const Run fresnel = Solve({"fresnel", "-h"});
+        for (const char* line : {"--l1 m", "--l2 m", "--frequency MHz", "(initially 2400)", "--zone NUMBER", "zone-radius: TEXT m"})
+            QVERIFY2(fresnel.Out.contains(line), line);
+    }
+
     void helpNamesEveryQuantityWithItsUnit()
     {
         const Run run = Solve({"--help"});
