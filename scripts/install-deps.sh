@@ -17,6 +17,7 @@ run=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libxcb1-dev  # the window properties the program writes to the X server itself
     fonts-liberation fonts-dejavu-core fontconfig
+    fonts-dejavu-extra  # the italic face the drawings' texts are recorded with at build time
     qt6-translations-l10n
 )
 test=(

@@ -120,8 +120,10 @@ done
 [[ $depends != *libqt6svg* ]] || fail "spojomer: Depends names the SVG library: $depends"
 # The program runs without Qt's translations; they only translate Qt's own texts.
 [[ $depends != *qt6-translations-l10n* ]] || fail "spojomer: Depends names qt6-translations-l10n"
-has "$(dpkg-deb --field "$spojomer_deb" Recommends)" qt6-translations-l10n \
-    || fail "spojomer: Recommends lacks qt6-translations-l10n"
+recommends=$(dpkg-deb --field "$spojomer_deb" Recommends)
+for wanted in qt6-translations-l10n fonts-dejavu-extra; do
+    has "$recommends" "$wanted" || fail "spojomer: Recommends lacks $wanted: $recommends"
+done
 solve_depends=$(dpkg-deb --field "$solve_deb" Depends)
 [[ $solve_depends != *qt* && $solve_depends != *font* ]] || fail "spojomer-solve depends on Qt or fonts: $solve_depends"
 dpkg-deb -x "$solve_deb" "$scratch/solve"
