@@ -183,9 +183,9 @@ svg=$prefix/usr/share/icons/hicolor/scalable/apps/$app_id.svg
 cmp -s "$svg" res/program_icon.svg || fail "$svg is not the program icon"
 # Each program's manual pages, English and Slovak, in its own package.
 for package in "${packages[@]}"; do
+    listing=$(dpkg-deb -c "$first/${package}_${version}_amd64.deb")
     for page in {,sk/}man1/$package.1.gz; do
-        dpkg-deb -c "$first/${package}_${version}_amd64.deb" | grep -q "\./usr/share/man/$page\$" \
-            || fail "$package lacks the manual page $page"
+        grep -q "\./usr/share/man/$page\$" <<<"$listing" || fail "$package lacks the manual page $page"
         [[ -f $prefix/usr/share/man/$page ]] || fail "no manual page $page installed"
     done
 done
