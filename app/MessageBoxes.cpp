@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -201,6 +202,15 @@ public:
     using QMessageBox::QMessageBox;
 
 protected:
+    // Qt sizes the box again at every layout request, to a width of 0 again
+    // on such a screen: the dialog's own handling only, then.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && (!screen() || screen()->geometry().isEmpty()))
+            return QDialog::event(event);
+        return QMessageBox::event(event);
+    }
+
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);

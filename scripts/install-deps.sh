@@ -24,6 +24,7 @@ test=(
     locales
     qt6-base-private-dev
     xvfb xauth x11-utils libx11-dev libxcb1-dev time
+    x11-xserver-utils xdotool  # xrandr switches an output off; xdotool drives the real program
     icewm openbox
     desktop-file-utils
 )

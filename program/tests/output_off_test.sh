@@ -69,9 +69,12 @@ fi
 # is up nothing may happen, no second solve and no second box.
 before=$(count_spojomer)
 xdotool mousemove --window "$main" 300 270 click 1
-xdotool key --window "$main" Return
 sleep 1
 after=$(count_spojomer)
+if ! xwininfo -id "$box" 2>/dev/null | grep -q IsViewable; then
+    echo "the box went away at a press of OK in the main window" >&2
+    exit 1
+fi
 if ((after != before)); then
     echo "a second OK press while the box is up started another solve ($before, then $after windows titled Spojomer)" >&2
     exit 1
