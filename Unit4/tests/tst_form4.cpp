@@ -1,6 +1,7 @@
 // The unit conversion window: its conversions on the worked examples, the
 // messages of its boxes, the faults that keep earlier writes, the texts that
-// no longer read back, its layout and its keyboard and window behaviour.
+// no longer read back, its layout and its tab order. Closing, showing again
+// and Enter are checked with the other windows in program/tests/tst_secondarywindows.
 
 #include "Unit4/Form4.h"
 
@@ -15,7 +16,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -311,57 +311,6 @@ private slots:
         QCOMPARE(Field("Edit7")->text(), QString("3,3872"));
         Press("Button6");
         QCOMPARE(Field("Edit6")->text(), QString("1,2346"));
-    }
-
-    void textsSurviveHidingAndShowing_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("Close button") << "BitBtn1";
-        QTest::newRow("Alt+C in a field") << "Alt+C";
-        QTest::newRow("title bar, Alt+F4") << "close";
-    }
-
-    void textsSurviveHidingAndShowing()
-    {
-        QFETCH(QString, how);
-        Enter({"Edit4=10", "Edit5=12"});
-        Press("Button4");
-        Field("Edit6")->setText("7");
-        QStringList before;
-        for (TEdit* edit : form_->findChildren<TEdit*>())
-            before << edit->text();
-
-        if (how == "BitBtn1")
-            QTest::mouseClick(form_->Control<TBitBtn>("BitBtn1"), Qt::LeftButton);
-        else if (how == "Alt+C")
-            QTest::keyClick(Field("Edit5"), Qt::Key_C, Qt::AltModifier);
-        else
-            form_->close();
-        QTRY_VERIFY(form_->isHidden());
-
-        form_->ShowWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QStringList after;
-        for (TEdit* edit : form_->findChildren<TEdit*>())
-            after << edit->text();
-        QCOMPARE(after, before);
-        QCOMPARE(Field("Edit10")->text(), QString("96,5473"));
-    }
-
-    void enterInAFieldPressesNothing()
-    {
-        QList<std::shared_ptr<QSignalSpy>> clicks;
-        for (QPushButton* button : form_->findChildren<QPushButton*>())
-            clicks << std::make_shared<QSignalSpy>(button, &QPushButton::clicked);
-        Enter({"Edit1=1"});
-        for (const char* name : {"Edit1", "Edit4", "Edit6"}) {
-            Field(name)->setFocus();
-            QTest::keyClick(Field(name), Qt::Key_Return);
-        }
-        for (const auto& spy : clicks)
-            QCOMPARE(spy->count(), 0);
-        QVERIFY(form_->isVisible());
-        CheckFields({"Edit1=1"}, {});
     }
 
     void tabOrderRunsThroughTheThreeGroups()

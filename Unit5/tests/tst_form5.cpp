@@ -1,6 +1,7 @@
 // The Fresnel zone window: the radii of the worked examples, the order in
 // which its fields are examined, the one sentence in two boxes, faults, its
-// layout and its keyboard and window behaviour.
+// layout and its tab order. Closing, showing again and Enter are checked
+// with the other windows in program/tests/tst_secondarywindows.
 
 #include "Unit5/Form5.h"
 
@@ -16,7 +17,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -254,54 +254,6 @@ private slots:
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
         QCOMPARE(Field("Edit6")->text(), bn);
         QCOMPARE(Field("Edit5")->text(), Untouched);
-    }
-
-    void textsSurviveHidingAndShowing_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("Close button") << "BitBtn1";
-        QTest::newRow("Alt+C in a field") << "Alt+C";
-        QTest::newRow("title bar, Alt+F4") << "close";
-    }
-
-    void textsSurviveHidingAndShowing()
-    {
-        QFETCH(QString, how);
-        Enter("1000", "3000", "5500", "1");
-        Calculate();
-        Field("Edit4")->setText("3");
-        QStringList before;
-        for (TEdit* edit : form_->findChildren<TEdit*>())
-            before << edit->text();
-
-        if (how == "BitBtn1")
-            QTest::mouseClick(form_->Control<TBitBtn>("BitBtn1"), Qt::LeftButton);
-        else if (how == "Alt+C")
-            QTest::keyClick(Field("Edit2"), Qt::Key_C, Qt::AltModifier);
-        else
-            form_->close();
-        QTRY_VERIFY(form_->isHidden());
-
-        form_->ShowWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QStringList after;
-        for (TEdit* edit : form_->findChildren<TEdit*>())
-            after << edit->text();
-        QCOMPARE(after, before);
-        QCOMPARE(Field("Edit6")->text(), QString("6,3960"));
-    }
-
-    void enterInAFieldPressesNothing()
-    {
-        QSignalSpy clicks(form_->Button1, &QPushButton::clicked);
-        Enter("500", "500", "2400", "1");
-        for (const char* name : {"Edit1", "Edit2", "Edit4"}) {
-            Field(name)->setFocus();
-            QTest::keyClick(Field(name), Qt::Key_Return);
-        }
-        QCOMPARE(clicks.count(), 0);
-        QCOMPARE(Field("Edit6")->text(), Untouched);
-        QVERIFY(form_->isVisible());
     }
 
     void tabOrderStartsAtTheSecondDistance()

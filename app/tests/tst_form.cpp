@@ -1,5 +1,6 @@
 // The window conventions every window gets from TForm: the layout table,
-// tab order, keys, showing, centring, closing and scaling.
+// tab order, keys, showing, centring and scaling. Closing a window and Enter
+// in a field are checked on the real windows in program/tests/tst_secondarywindows.
 
 #include "app/Application.h"
 #include "app/Form.h"
@@ -272,23 +273,6 @@ private slots:
         QCOMPARE(huge.frameGeometry().topLeft(), QPoint(0, 0));
     }
 
-    void closingASecondaryWindowHidesItAndKeepsItsContents()
-    {
-        auto main = Shown<TDefaultButtonForm>();
-        auto form = Shown<TCalculatorForm>();
-        auto* edit = form->Control<TEdit>("Edit1");
-        edit->setFocus();
-        QTest::keyClicks(edit, "123");
-        QVERIFY(form->close());
-        QVERIFY(form->isHidden());
-        QTRY_VERIFY(main->isActiveWindow());  // the window that was active before takes over
-
-        form->ShowWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QCOMPARE(edit->text(), QString("123"));
-        QCOMPARE(QApplication::focusWidget(), edit);  // back to the control that had the focus
-    }
-
     void firstActivationFocusesTheFirstTabStop()
     {
         auto form = Shown<TCalculatorForm>();
@@ -369,23 +353,6 @@ private slots:
         QCOMPARE(okClicks.count(), 4);
     }
 
-    void enterInAFieldOfAWindowWithoutDefaultButtonPressesNothing()
-    {
-        auto form = Shown<TCalculatorForm>();
-        QSignalSpy button1(form->Control<QPushButton>("Button1"), &QPushButton::clicked);
-        QSignalSpy button2(form->Control<QPushButton>("Button2"), &QPushButton::clicked);
-        QTest::keyClick(form->Control<TEdit>("Edit1"), Qt::Key_Return);
-        QVERIFY(form->isVisible());
-        QCOMPARE(button1.count() + button2.count(), 0);
-
-        form->Control<QPushButton>("Button2")->setFocus();
-        QTest::keyClick(form->Control<QPushButton>("Button2"), Qt::Key_Return);
-        QCOMPARE(button2.count(), 1);
-        QTest::keyClick(form->Control<QPushButton>("Button2"), Qt::Key_Space);
-        QCOMPARE(button2.count(), 2);
-        QCOMPARE(button1.count(), 0);
-    }
-
     void buttonThatEnterWouldPressIsFramed()
     {
         auto form = Shown<TDefaultButtonForm>();
@@ -412,43 +379,6 @@ private slots:
         QTest::keyClick(form->Control<TEdit>("Edit1"), Qt::Key_Escape);
         QVERIFY(main->isVisible());
         QVERIFY(form->isVisible());
-    }
-
-    void closeButtonAndItsAccessKeyCloseTheWindow_data()
-    {
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("C on the Close button") << "BitBtn1" << int(Qt::Key_C) << int(Qt::NoModifier) << true;
-        QTest::newRow("c on another button") << "Button1" << int(Qt::Key_C) << int(Qt::NoModifier) << true;
-        QTest::newRow("Alt+C in an edit field") << "Edit1" << int(Qt::Key_C) << int(Qt::AltModifier) << true;
-        QTest::newRow("C typed into an edit field") << "Edit1" << int(Qt::Key_C) << int(Qt::NoModifier) << false;
-        QTest::newRow("Enter on the Close button") << "BitBtn1" << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
-        QTest::newRow("Space on the Close button") << "BitBtn1" << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
-        QTest::newRow("another letter on a button") << "Button1" << int(Qt::Key_X) << int(Qt::NoModifier) << false;
-    }
-
-    void closeButtonAndItsAccessKeyCloseTheWindow()
-    {
-        QFETCH(QString, focus);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(bool, closes);
-        auto form = Shown<TCalculatorForm>();
-        QWidget* target = form->findChild<QWidget*>(focus);
-        target->setFocus();
-        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTRY_COMPARE(form->isHidden(), closes);
-        if (!closes && focus == "Edit1")
-            QCOMPARE(form->Control<TEdit>("Edit1")->text(), QString("c"));
-    }
-
-    void closeButtonClickHidesLikeTheTitleBar()
-    {
-        auto form = Shown<TCalculatorForm>();
-        QTest::mouseClick(form->Control<TBitBtn>("BitBtn1"), Qt::LeftButton);
-        QVERIFY(form->isHidden());
     }
 
     void separatorsAreReadAgainWhenTheLocaleChanges()
