@@ -3,6 +3,7 @@
 #include "CsvCells.h"
 #include "CsvReader.h"
 #include "Separators.h"
+#include "TableSolve.h"
 #include "Utf8.h"
 
 #include "numbers/Exceptions.h"
@@ -321,7 +322,7 @@ private:
         }
         std::string messages;
         for (const std::string& message : run.Messages)
-            messages += (messages.empty() ? "" : " ") + message;
+            messages += (messages.empty() ? "" : kMessageSeparator) + message;
         AppendCell(line_, messages, separator_);
         line_ += '\n';
         Write();
