@@ -34,7 +34,7 @@ QList<TForm*>& ActivationOrder()
 
 TForm::TForm(const TFormProperties& properties)
     : QMainWindow(nullptr, FlagsOf(properties.borderStyle)), client_(new QWidget(this)), mainWindow_(properties.mainWindow),
-      hasIcon_(properties.windowIcon), announcedAsDialog_(properties.announcedAsDialog)
+      hasIcon_(properties.windowIcon), maximisable_(properties.borderStyle == bsSingle), announcedAsDialog_(properties.announcedAsDialog)
 {
     InstallAccessibleInterfaces();
     setObjectName(QString::fromUtf8(properties.name));
@@ -48,7 +48,11 @@ TForm::TForm(const TFormProperties& properties)
     designClientSize_ = QSize(Scaled(properties.clientWidth), Scaled(properties.clientHeight));
     client_->setFixedSize(designClientSize_);
     setCentralWidget(client_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // A window that may be maximised has its design size as its least size and
+    // no greatest, else the window manager offers no maximising; the user still
+    // cannot drag its border (OfferMaximisingWithoutResizing). Any other window
+    // has its design size and no other.
+    layout()->setSizeConstraint(maximisable_ ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
 
     if (hasIcon_)
         setWindowIcon(WindowIcon());
@@ -97,16 +101,36 @@ void TForm::setVisible(bool visible)
 void TForm::ShowWindow()
 {
     EnsureBuilt();
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        WatchButtons();
-        CentreOnDesktop();
-    }
+    PrepareFirstShowing();
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+void TForm::ShowWindowMinimised()
+{
+    EnsureBuilt();
+    PrepareFirstShowing();
+    // Qt 6.4 maps a window in the normal state whatever state it was given
+    // before (the initial state of its WM_HINTS), and a window manager takes
+    // no request to minimise a window it has not yet mapped: the window is
+    // minimised again as soon as the window manager reports it mapped.
+    minimiseWhenMapped_ = true;
+    setWindowState(windowState() | Qt::WindowMinimized);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void TForm::PrepareFirstShowing()
+{
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
+    WatchButtons();
+    CentreOnDesktop();
 }
 
 QPoint TForm::CentredPosition(QSize outerSize) const
@@ -149,6 +173,10 @@ bool TForm::event(QEvent* event)
         // main window's, and a window without an icon of its own shows none;
         // both again whenever the window is mapped.
         KeepOffDesktop(this, !mainWindow_, !hasIcon_);
+        if (maximisable_ && !resizingRefused_) {
+            resizingRefused_ = true;
+            OfferMaximisingWithoutResizing(this);
+        }
     }
     if (event->type() == QEvent::WindowActivate) {
         ActivationOrder().removeAll(this);

@@ -94,6 +94,8 @@ public:
     // Show a window: visible (centred on the desktop the first time), raised
     // and activated. Showing resets nothing.
     void ShowWindow();
+    // Shows the window minimised, without activating it (as the first window of a program started minimised).
+    void ShowWindowMinimised();
     // Close a window: ends the program for the main window, hides any other.
     void CloseWindow() { close(); }
 
@@ -153,11 +155,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     [[noreturn]] void MissingControl(const char* name) const;
     QPoint CentredPosition(QSize outerSize) const;
+    void PrepareFirstShowing();
     void CentreOnDesktop();
     void ActivateNextWindow();
     void FocusFirstControl();
@@ -167,12 +171,16 @@ private:
     bool PressAccessKey(const QString& letter);
     void FitClientArea(bool maximised);
     void TakeOthersAlong(bool minimised);
+    void KeepDesignSize();
 
     QWidget* client_;
     QSize designClientSize_;
     double layoutScale_;
     bool mainWindow_;
     bool hasIcon_;
+    bool maximisable_;
+    bool resizingRefused_ = false;     // the window manager has been told the user may not resize it
+    bool minimiseWhenMapped_ = false;  // shown minimised: the window manager's first mapping is undone
     bool announcedAsDialog_;
     bool shownBefore_ = false;
     bool built_ = false;

@@ -11,6 +11,7 @@
 // minimising would forget the windows the one before had hidden.
 
 #include "Form.h"
+#include "X11Desktop.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -20,6 +21,11 @@ void TForm::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
+    if (minimiseWhenMapped_ && !isMinimized()) {
+        minimiseWhenMapped_ = false;
+        setWindowState(windowState() | Qt::WindowMinimized);
+        return;
+    }
     FitClientArea(isMaximized());
     if (mainWindow_)
         TakeOthersAlong(isMinimized());
@@ -28,20 +34,37 @@ void TForm::changeEvent(QEvent* event)
     update();
 }
 
-// Maximised, the window may take any size the window manager gives it: the
+// Maximised, the window takes the size the window manager gives it: the
 // controls keep their places at the top left and the rest of the client area
-// shows the window colour. Otherwise it has its design size and no other.
+// shows the window colour. Restored, it has its design size again.
 void TForm::FitClientArea(bool maximised)
 {
     if (maximised) {
         client_->setMinimumSize(designClientSize_);
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
         client_->setFixedSize(designClientSize_);
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout()->activate();
+        resize(minimumSize());
     }
+}
+
+// Where the window manager lets the user drag the border of a window that may
+// be maximised, the window takes its design size back. A window manager may
+// resize a window it maximises before Qt learns of the new state, so what
+// counts is the state the window manager has already written.
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (maximisable_ && isVisible() && size() != minimumSize())
+        QMetaObject::invokeMethod(this, &TForm::KeepDesignSize, Qt::QueuedConnection);
+}
+
+void TForm::KeepDesignSize()
+{
+    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) && size() != minimumSize() &&
+        !WindowManagerMaximised(this))
+        resize(minimumSize());
 }
 
 // Minimising the main window minimises the program: its other visible

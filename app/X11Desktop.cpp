@@ -12,6 +12,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -53,15 +54,15 @@ xcb_window_t RootOf(xcb_connection_t* connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// Watches one window's frame extents; owned by the window.
-class TFrameWatch : public QObject, public QAbstractNativeEventFilter {
+// Watches one property of one window; owned by the window.
+class TPropertyWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    TFrameWatch(QWidget* window, xcb_atom_t extents, std::function<void()> changed)
-        : QObject(window), id_(xcb_window_t(window->winId())), extents_(extents), changed_(std::move(changed))
+    TPropertyWatch(QWidget* window, xcb_atom_t property, std::function<void()> changed)
+        : QObject(window), id_(xcb_window_t(window->winId())), property_(property), changed_(std::move(changed))
     {
         qApp->installNativeEventFilter(this);
     }
-    ~TFrameWatch() override { qApp->removeNativeEventFilter(this); }
+    ~TPropertyWatch() override { qApp->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
@@ -71,15 +72,15 @@ public:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        if (property->window == id_ && property->atom == extents_ && property->state == XCB_PROPERTY_NEW_VALUE)
-            // Queued: Qt's own handling of the event, which drops its stale frame, comes first.
+        if (property->window == id_ && property->atom == property_ && property->state == XCB_PROPERTY_NEW_VALUE)
+            // Queued: Qt's own handling of the event (for the frame extents: dropping its stale frame) comes first.
             QMetaObject::invokeMethod(this, changed_, Qt::QueuedConnection);
         return false;
     }
 
 private:
     xcb_window_t id_;
-    xcb_atom_t extents_;
+    xcb_atom_t property_;
     std::function<void()> changed_;
 };
 
@@ -166,7 +167,73 @@ void KeepOffDesktop(QWidget* window, bool offTaskbar, bool withoutIcon)
 void WhenFrameChanges(QWidget* window, std::function<void()> changed)
 {
     if (xcb_connection_t* connection = Connection())
-        new TFrameWatch(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
+        new TPropertyWatch(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
+}
+
+namespace {
+
+// The Motif window manager hints: flags, functions, decorations, input mode, status.
+enum : uint32_t { MwmHintsFunctions = 1 << 0, MwmFunctionAll = 1 << 0, MwmFunctionResize = 1 << 1 };
+
+// Keeps resizing out of one window's Motif hints; owned by the window.
+class TResizingRefusal : public QObject {
+public:
+    TResizingRefusal(QWidget* window, xcb_connection_t* connection)
+        : QObject(window), connection_(connection), id_(xcb_window_t(window->winId())), hints_(Atom(connection, "_MOTIF_WM_HINTS"))
+    {
+        WriteHints();
+        new TPropertyWatch(window, hints_, [this] { WriteHints(); });
+    }
+
+private:
+    void WriteHints()
+    {
+        const auto reply = Property(connection_, id_, hints_, hints_);
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4 * 5)
+            return;
+        const auto* fields = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        QList<uint32_t> hints(fields, fields + 5);
+        if (!(hints[0] & MwmHintsFunctions)) {
+            hints[0] |= MwmHintsFunctions;
+            hints[1] = MwmFunctionAll;
+        }
+        // With "all", the functions listed are the ones taken away.
+        if (hints[1] & MwmFunctionAll)
+            hints[1] |= MwmFunctionResize;
+        else
+            hints[1] &= ~MwmFunctionResize;
+        if (!std::equal(hints.cbegin(), hints.cend(), fields)) {
+            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id_, hints_, hints_, 32, uint32_t(hints.size()), hints.constData());
+            xcb_flush(connection_);
+        }
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t id_;
+    xcb_atom_t hints_;
+};
+
+}  // namespace
+
+void OfferMaximisingWithoutResizing(QWidget* window)
+{
+    if (xcb_connection_t* connection = Connection())
+        new TResizingRefusal(window, connection);
+}
+
+bool WindowManagerMaximised(QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->internalWinId())
+        return false;
+    const auto reply = Property(connection, xcb_window_t(window->winId()), Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const QList<xcb_atom_t> states(atoms, atoms + xcb_get_property_value_length(reply.get()) / 4);
+    return states.contains(Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")) ||
+           states.contains(Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT")) ||
+           states.contains(Atom(connection, "_NET_WM_STATE_FULLSCREEN"));
 }
 
 QSize VirtualDesktopSize()

@@ -38,7 +38,27 @@ void WhenFrameChanges(QWidget* window, std::function<void()> changed);
 // server now: it stays whatever the outputs do. Empty without an X server.
 QSize VirtualDesktopSize();
 
+// The window manager may maximise the window, but the user cannot drag its
+// border to another size: the window asks for no maximum size (TForm), and
+// its Motif hints (_MOTIF_WM_HINTS) list every function Qt lists but
+// resizing. Qt writes its own hints when it creates and maps the window; each
+// time, they are written again without resizing. (openbox offers no
+// maximising for a window the user cannot resize; metacity, mutter and icewm
+// let the user resize a window whose least and greatest sizes differ
+// whatever its Motif hints say, and TForm gives it its size back.) Ends with
+// the window.
+void OfferMaximisingWithoutResizing(QWidget* window);
+
+// Whether the window manager holds the window maximised or full screen, as
+// the X server has it now (Qt learns it a moment later).
+bool WindowManagerMaximised(QWidget* window);
+
 #else
+inline void OfferMaximisingWithoutResizing(QWidget*) {}
+inline bool WindowManagerMaximised(QWidget*)
+{
+    return false;
+}
 inline void KeepOffTaskbar(QWidget*) {}
 inline void RemoveWindowIcon(QWidget*) {}
 inline void KeepOffDesktop(QWidget*, bool, bool) {}

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,28 @@ const char* NoDisplayMessage()
         missing = "the display cannot be reached";
     message = "spojomer: " + missing + "; start it in a desktop session, or with QT_QPA_PLATFORM=offscreen to check it without a screen";
     return message.c_str();
+}
+
+void PreferX11(int& argc, char**& argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return;
+    // Kept for the whole run: the application holds on to its arguments.
+    static std::vector<char*> arguments;
+    static char option[] = "-platform";
+    // Wayland after X11 only in a Wayland session: elsewhere its library would
+    // add a line of its own to the one that says the display is missing.
+    static char x11[] = "xcb";
+    static char x11ThenWayland[] = "xcb;wayland";
+    char* platforms = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? x11 : x11ThenWayland;
+    arguments.assign(argv, argv + argc);
+    arguments.insert(arguments.begin() + std::min(argc, 1), {option, platforms});
+    arguments.push_back(nullptr);
+    argc += 2;
+    argv = arguments.data();
 }
 
 TPlatformStartWatch::TPlatformStartWatch()

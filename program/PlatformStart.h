@@ -30,3 +30,12 @@ public:
 // The line printed for a start without a usable display, from the environment:
 // what is missing, and how to run the program.
 const char* NoDisplayMessage();
+
+// On a desktop that offers X11 (DISPLAY is set) and where the user has chosen
+// no platform (neither QT_QPA_PLATFORM nor -platform), the program runs on
+// X11, through Xwayland in a Wayland session: placing windows, one taskbar
+// entry and minimising the program as one need what only X11 lets a client
+// ask for. Without X11 Qt's own choice stands. Adds "-platform xcb" to the
+// arguments ("xcb;wayland" where WAYLAND_DISPLAY is set: Wayland if X11
+// cannot be started); call before the application is constructed.
+void PreferX11(int& argc, char**& argv);

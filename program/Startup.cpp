@@ -24,12 +24,26 @@ void Destroy(T*& form)
     form = nullptr;
 }
 
+// X programs take "-iconic" to start minimised: a launcher, a user or a
+// session manager restoring a session puts it on the command line. Qt leaves
+// it among the arguments. (Nothing else reaches a program at start on X11:
+// the window manager reads the initial state from the program's WM_HINTS,
+// which the program itself writes when it maps its window. There is no
+// toolkit option for starting maximised.)
+bool AskedToStartMinimised()
+{
+    return QCoreApplication::arguments().mid(1).contains(QStringLiteral("-iconic"));
+}
+
 }  // namespace
 
 void CreateApplicationWindows()
 {
     Form1 = new TForm1;
-    Form1->ShowWindow();
+    if (AskedToStartMinimised())
+        Form1->ShowWindowMinimised();
+    else
+        Form1->ShowWindow();
     Pomoc = new TPomoc;
     Info = new TInfo;
     Form4 = new TForm4;
@@ -50,12 +64,11 @@ int RunSpojomer(int& argc, char** argv, void (*beforeEventLoop)())
     ResetArithmetic();
     LoadNumberSeparators();
     TPlatformStartWatch platformStart;
+    PreferX11(argc, argv);
     QApplication app(argc, argv);
     platformStart.Started();
     PrepareApplication(app);
     CreateApplicationWindows();
-    // A launcher's request to start maximised or minimised does not reach a
-    // program on this toolkit, so the main window stays as shown.
     if (beforeEventLoop)
         beforeEventLoop();
     const int exitCode = QApplication::exec();

@@ -1,7 +1,8 @@
 #pragma once
 
 // Creates the five windows once, in this order: Form1 (shown at once, the main
-// window), then Pomoc, Info, Form4 and Form5, which stay hidden and build
+// window; minimised and not activated if the program was started with
+// "-iconic"), then Pomoc, Info, Form4 and Form5, which stay hidden and build
 // their controls when first shown.
 void CreateApplicationWindows();
 // Destroys them, the last created first.

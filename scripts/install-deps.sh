@@ -25,7 +25,8 @@ test=(
     qt6-base-private-dev
     xvfb xauth x11-utils libx11-dev libxcb1-dev time
     x11-xserver-utils xdotool  # xrandr switches an output off; xdotool drives the real program
-    icewm openbox
+    # the window managers of Debian's desktops, and a headless GNOME Wayland session
+    icewm openbox xfwm4 metacity mutter xwayland qt6-wayland dbus-daemon
     desktop-file-utils
 )
 package=(

@@ -1,30 +1,88 @@
 #!/usr/bin/env bash
-# Runs a test program in an X server (Xvfb) under a real window manager, the
-# way the program meets a desktop: taskbar entries, minimising, maximising,
-# frames and icons are the window manager's business.
-#   desktop_test.sh <window manager> <test program> [arguments...]
+# Runs a test program on a desktop the way the program meets one: under a
+# real window manager, which owns taskbar entries, minimising, maximising,
+# frames and icons.
+#   desktop_test.sh <desktop> <test program> [arguments...]
+# <desktop> is an X11 window manager in an X server of its own (Xvfb): icewm,
+# openbox, xfwm4, metacity or mutter; or mutter-wayland, a headless Wayland
+# session of mutter whose X server is Xwayland. The test program learns the
+# desktop from DESKTOP_TEST_DESKTOP. DESKTOP_TEST_DISPLAY sets the first X
+# display number tried (default: spread by the process id).
 set -euo pipefail
-wm=$1
+desktop=$1
 shift
-
-if [[ -z ${DESKTOP_TEST_INSIDE_X:-} ]]; then
-    # The display number is spread so that parallel Xvfb runs do not meet.
-    exec env QT_QPA_PLATFORM=xcb DESKTOP_TEST_INSIDE_X=1 \
-        xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$wm" "$@"
-fi
+here=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 
 # The window manager keeps its settings and state in a home of its own.
-home=$(mktemp -d)
-trap 'kill "$wm_pid" 2>/dev/null || true; rm -rf "$home"' EXIT
-HOME=$home "$wm" >"$home/wm.log" 2>&1 &
-wm_pid=$!
-for ((i = 0; i < 300; i++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-    echo "$wm did not start within 30 s" >&2
-    cat "$home/wm.log" >&2
+scratch=$(mktemp -d)
+chmod 700 "$scratch"
+wm_pid=
+cleanup() {
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+wait_until() {  # <seconds> <command...>: true once the command succeeds
+    local tries=$(($1 * 10))
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+fail_start() {
+    echo "$1" >&2
+    cat "$scratch"/*.log >&2 2>/dev/null || true
     exit 1
-fi
+}
+
+case ${DESKTOP_TEST_STAGE:-outside}:$desktop in
+    outside:mutter-wayland)
+        # The compositor starts the test itself, in its session, once Xwayland
+        # is up; the platform is left for the program to choose.
+        rc=$scratch/rc
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+            HOME="$scratch" XDG_RUNTIME_DIR="$scratch" DESKTOP_TEST_STAGE=session DESKTOP_TEST_RC="$rc" \
+            DESKTOP_TEST_DESKTOP="$desktop" \
+            dbus-run-session -- mutter --wayland --headless --virtual-monitor 1280x1024 \
+            --wayland-display="spojomer-test-$$" -- "$here" "$desktop" "$@" >"$scratch/wm.log" 2>&1 || true
+        [[ -f $rc ]] || fail_start "mutter --wayland did not run the test"
+        # The session's log is the window manager's, shown only when the test fails.
+        code=$(cat "$rc")
+        ((code == 0)) || cat "$scratch/wm.log" >&2
+        exit "$code"
+        ;;
+    session:mutter-wayland)
+        code=0
+        if wait_until 60 window_manager_runs; then
+            "$@" || code=$?
+        else
+            echo "Xwayland did not come up within 60 s" >&2
+            code=1
+        fi
+        echo "$code" >"$DESKTOP_TEST_RC"
+        # Ends the session: mutter ends with the command it started.
+        exit "$code"
+        ;;
+    outside:*)
+        first=${DESKTOP_TEST_DISPLAY:-$((100 + $$ % 800))}
+        exec env QT_QPA_PLATFORM=xcb DESKTOP_TEST_STAGE=x DESKTOP_TEST_DESKTOP="$desktop" \
+            xvfb-run -a -n "$first" -s "-screen 0 1280x1024x24 -nolisten tcp" \
+            dbus-run-session -- "$here" "$desktop" "$@"
+        ;;
+esac
+
+case $desktop in
+    mutter) command=(mutter --x11 --replace --sm-disable) ;;
+    metacity) command=(metacity --replace --sm-disable) ;;
+    xfwm4) command=(xfwm4 --replace --compositor=off --sm-client-disable) ;;
+    *) command=("$desktop") ;;
+esac
+HOME=$scratch "${command[@]}" >"$scratch/wm.log" 2>&1 &
+wm_pid=$!
+wait_until 30 window_manager_runs || fail_start "$desktop did not start within 30 s"
 "$@"

@@ -1,12 +1,16 @@
 // The program's five windows on an X11 desktop under a real window manager
-// (desktop_test.sh starts one): what the window manager and a taskbar read
-// from the windows, and what minimising and maximising do to them. Reads the
-// X server's view of the windows over a connection of its own, and asks the
-// window manager for minimising and maximising the way a taskbar or a title
-// bar button does, by EWMH and ICCCM client messages to the root window.
+// (desktop_test.sh starts one; DESKTOP_TEST_DESKTOP names it): what the window
+// manager and a taskbar read from the windows, and what minimising and
+// maximising do to them. Reads the X server's view of the windows over a
+// connection of its own, and asks the window manager for minimising,
+// maximising and resizing the way a taskbar, a pager or a title bar button
+// does, by EWMH and ICCCM client messages to the root window. The platform is
+// chosen as the program chooses it, so in a Wayland session that offers X11
+// the windows are X11 windows too.
 
 #include "app/Application.h"
 #include "app/MessageBoxes.h"
+#include "program/PlatformStart.h"
 #include "program/Startup.h"
 
 #include "numbers/Arithmetic.h"
@@ -181,6 +185,12 @@ public:
     void Minimise(Window window) { Send(window, "WM_CHANGE_STATE", {IconicState}); }
     // What a taskbar sends when its entry is clicked (EWMH, source: a pager).
     void Activate(Window window) { Send(window, "_NET_ACTIVE_WINDOW", {2, CurrentTime}); }
+    // What a pager sends to give a window another size (EWMH
+    // _NET_MOVERESIZE_WINDOW: width and height given, from a pager).
+    void RequestSize(Window window, QSize size)
+    {
+        Send(window, "_NET_MOVERESIZE_WINDOW", {(1 << 10) | (1 << 11) | (2 << 12), 0, 0, size.width(), size.height()});
+    }
     // What the maximise button or its key asks for (1 adds, 0 removes the state).
     void SetMaximised(Window window, bool on)
     {
@@ -224,6 +234,31 @@ QList<TForm*> SecondaryWindows()
     return {Pomoc, Info, Form4, Form5};
 }
 
+QString DesktopUnderTest()
+{
+    return qEnvironmentVariable("DESKTOP_TEST_DESKTOP");
+}
+
+// What a desktop of the table is known to do wrong with the program, as
+// measured; the check runs all the same and is reported as an expected
+// failure there, and as an unexpected pass once it holds.
+const char* KnownFault(const QString& check)
+{
+    struct TFault {
+        const char* desktop;
+        const char* check;
+        const char* what;
+    };
+    static const TFault faults[] = {
+        {"openbox", "maximise", "openbox offers no maximising for a window the user cannot resize"},
+        {"metacity", "restored:places", "metacity brings the secondary windows back 37 px higher after minimising"},
+    };
+    for (const TFault& fault : faults)
+        if (DesktopUnderTest() == fault.desktop && check == fault.check)
+            return fault.what;
+    return nullptr;
+}
+
 // Runs check while a box is up, inside the box's own modal loop, then presses its OK.
 void WhileBoxIsUp(const std::function<void(QMessageBox*)>& check)
 {
@@ -246,6 +281,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(desktop.IsOpen(), "no X display");
+        // In a Wayland session too: the program takes the X11 the session offers.
+        QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
         ResetArithmetic();
         LoadNumberSeparators();
         PrepareApplication(*qApp);
@@ -259,6 +296,31 @@ private slots:
     }
 
     void cleanupTestCase() { DestroyApplicationWindows(); }
+
+    void secondaryWindowsAreCentredAtTheirFirstShowing_data()
+    {
+        QTest::addColumn<QString>("window");
+        // (The main window is shown before any other, so its frame is unknown
+        // when it is first placed; where it lands is not checked here.)
+        for (const char* name : {"Pomoc", "Info", "Form4", "Form5"})
+            QTest::newRow(name) << QString(name);
+    }
+
+    void secondaryWindowsAreCentredAtTheirFirstShowing()
+    {
+        QFETCH(QString, window);
+        const Window id = IdOf(FormNamed(window));
+        const QSize screen = desktop.ScreenSize();
+        // openbox puts a window up to 2 px lower, depending on when it tells its frame.
+        const auto centred = [&] {
+            const QRect frame = desktop.FrameRect(id);
+            return std::abs(frame.x() - std::max(0, (screen.width() - frame.width()) / 2)) <= 2 &&
+                   std::abs(frame.y() - std::max(0, (screen.height() - frame.height()) / 2)) <= 2;
+        };
+        if (DesktopUnderTest() == "metacity")
+            QSKIP("metacity places the windows up to 19 px above the centre, differently from run to run");
+        QTRY_VERIFY2(centred(), qPrintable(Describe(desktop.FrameRect(id))));
+    }
 
     void onlyTheMainWindowIsOnTheTaskbar()
     {
@@ -359,6 +421,8 @@ private slots:
         QTRY_VERIFY(desktop.IsMapped(IdOf(Form1)));
         for (TForm* form : SecondaryWindows()) {
             QTRY_VERIFY2(desktop.IsMapped(IdOf(form)), qPrintable(form->objectName()));
+            if (const char* fault = KnownFault("restored:places"))
+                QEXPECT_FAIL("", fault, Continue);
             QTRY_COMPARE(desktop.FrameRect(IdOf(form)), places.value(form));
         }
         QTRY_COMPARE_WITH_TIMEOUT(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}), WindowManagerTimeout);
@@ -374,14 +438,23 @@ private slots:
     void maximisingFillsTheWorkAreaAndRestoringGivesTheDesignBack()
     {
         QFETCH(QString, window);
-        TForm* form = window == "Form1" ? static_cast<TForm*>(Form1) : static_cast<TForm*>(Pomoc);
+        TForm* form = FormNamed(window);
         const Window id = IdOf(form);
-        const QRect before = desktop.FrameRect(id);
         const QSize designClient = form->size();
         const QPoint control = form->ClientArea()->findChild<QPushButton*>("BitBtn1")->mapTo(form, QPoint());
 
-        if (!desktop.MayOffer(id, "_NET_WM_ACTION_MAXIMIZE_HORZ"))
-            QSKIP("this window manager offers no maximising for a window whose size cannot be dragged");
+        // The border cannot be dragged to another size: the window manager
+        // refuses, or the window takes its design size back.
+        desktop.RequestSize(id, designClient + QSize(120, 90));
+        // The answer, if any, is an event of the window manager's: waited for a while, or refused.
+        (void)QTest::qWaitFor([&] { return desktop.ClientRect(id).size() != designClient; }, 3000);
+        QTRY_COMPARE(desktop.ClientRect(id).size(), designClient);
+        // (A window manager may move the window for the request: restoring gives back the place it has now.)
+        const QRect before = desktop.FrameRect(id);
+
+        if (const char* fault = KnownFault("maximise"))
+            QEXPECT_FAIL("", fault, Abort);
+        QVERIFY(desktop.MayOffer(id, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
         desktop.SetMaximised(id, true);
         QTRY_VERIFY(desktop.HasState(id, "_NET_WM_STATE_MAXIMIZED_HORZ"));
         QTRY_VERIFY2(desktop.FillsWorkArea(id), qPrintable(Describe(desktop.FrameRect(id))));
@@ -411,6 +484,15 @@ private slots:
     }
 
 private:
+    static TForm* FormNamed(const QString& name)
+    {
+        for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Pomoc), static_cast<TForm*>(Info), static_cast<TForm*>(Form4),
+                            static_cast<TForm*>(Form5)})
+            if (form->objectName() == name)
+                return form;
+        return nullptr;
+    }
+
     // The way a user does it, by a click on the taskbar entry. A window
     // manager that gives the focus to windows as it maps them may still be
     // busy with the last of them, so the click is repeated until it holds.
@@ -419,5 +501,12 @@ private:
     TDesktop desktop;
 };
 
-QTEST_MAIN(TestDesktop)
+int main(int argc, char** argv)
+{
+    PreferX11(argc, argv);
+    QApplication app(argc, argv);
+    TestDesktop test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_desktop.moc"
