@@ -230,10 +230,15 @@ private slots:
 
         QCOMPARE(single.windowTitle(), QString("Výpočet Fresnelovej zóny"));
         QCOMPARE(dialog.windowTitle(), QString("O programe"));
-        for (TForm* form : {static_cast<TForm*>(&single), static_cast<TForm*>(&dialog)}) {
-            QCOMPARE(form->minimumSize(), form->maximumSize());  // the frame cannot be dragged to another size
+        for (TForm* form : {static_cast<TForm*>(&single), static_cast<TForm*>(&dialog)})
             QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
-        }
+        // A dialog's frame cannot be dragged to another size. A single-border window
+        // has its design size as its least and no greatest, so that window managers
+        // offer to maximise it; its border still cannot be dragged (the Motif hints
+        // the window manager reads, tested on the desktops).
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(single.minimumSize(), single.size());
+        QCOMPARE(single.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         QVERIFY(single.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(single.windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
