@@ -2,21 +2,12 @@
 
 #include "ExitCodes.h"
 #include "Utf8.h"
+#include "Wording.h"
 
 #include <array>
 #include <string_view>
 
 namespace {
-
-std::string Where(int index)
-{
-    return "(argument " + std::to_string(index) + ")";
-}
-
-[[noreturn]] void Refuse(const std::string& message)
-{
-    throw EdgeError(ExitUsage, message);
-}
 
 std::string SeekableNames()
 {

@@ -4,6 +4,7 @@
 #include "CsvReader.h"
 #include "ShortestDecimal.h"
 #include "Utf8.h"
+#include "Wording.h"
 
 #include "numbers/NumberText.h"
 
@@ -20,20 +21,6 @@ constexpr std::string_view kResultColumns[] = {LinkQuantityOf("EIRP").Name, "eir
                                                LinkQuantityOf("b1max").Name};
 constexpr const char* kValueColumns[] = {"eirp-value", "propagation-loss-value", "first-fresnel-radius-value"};
 constexpr std::string_view kFindColumn = "find";
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string Count(std::size_t n, const std::string& thing)
-{
-    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
-}
 
 std::string AllNames()
 {

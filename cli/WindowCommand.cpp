@@ -5,6 +5,7 @@
 #include "Separators.h"
 #include "TableSolve.h"
 #include "Utf8.h"
+#include "Wording.h"
 
 #include "numbers/Exceptions.h"
 
@@ -30,30 +31,6 @@ public:
     }
     void Inform(const std::string& message) override { Run->Messages.push_back(message); }
 };
-
-[[noreturn]] void Refuse(const std::string& message)
-{
-    throw EdgeError(ExitUsage, message);
-}
-
-std::string Where(int index)
-{
-    return "(argument " + std::to_string(index) + ")";
-}
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string Count(std::size_t n, const std::string& thing)
-{
-    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
-}
 
 // An input of the command: its field and the calculation it belongs to.
 struct Input {
