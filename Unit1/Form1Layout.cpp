@@ -12,13 +12,11 @@ constexpr TFontProperties Bold = fnWindowBold;
 // name come from the quantity table (LinkQuantities.h).
 consteval TControlRow QuantityField(const char* field, TControlRow row)
 {
-    const TLinkQuantity* quantity = LinkQuantityInField(field);
-    if (quantity == nullptr)
-        throw "not a field of a link quantity";
-    row.name = quantity->Field;
+    const TLinkQuantity& quantity = LinkQuantityInField(field);
+    row.name = quantity.Field;
     row.kind = ckEdit;
-    row.text = quantity->InitialText;
-    row.accessibleName = quantity->AccessibleName;
+    row.text = quantity.InitialText;
+    row.accessibleName = quantity.AccessibleName;
     return row;
 }
 

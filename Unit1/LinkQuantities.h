@@ -65,13 +65,13 @@ consteval const TLinkQuantity& LinkQuantityOf(std::string_view solver)
     throw "no such quantity";
 }
 
-// The quantity held by a field of the main window; nullptr for none.
-constexpr const TLinkQuantity* LinkQuantityInField(std::string_view field)
+// The quantity held by a field of the main window; a field without one does not compile.
+consteval const TLinkQuantity& LinkQuantityInField(std::string_view field)
 {
     for (const TLinkQuantity& quantity : LinkQuantities)
         if (quantity.Field == field)
-            return &quantity;
-    return nullptr;
+            return quantity;
+    throw "not a field of a link quantity";
 }
 
 namespace LinkQuantityChecks {
