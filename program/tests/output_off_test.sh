@@ -8,25 +8,10 @@ set -euo pipefail
 wm=$1
 program=$2
 
-if [[ -z ${OUTPUT_OFF_TEST_INSIDE_X:-} ]]; then
-    exec env -u QT_QPA_PLATFORM OUTPUT_OFF_TEST_INSIDE_X=1 \
-        xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+source "$(dirname "$0")/x_session.sh"
+run_inside_xvfb OUTPUT_OFF_TEST_INSIDE_X "$0" "$@"
 
-home=$(mktemp -d)
-program_pid=
-cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
-    kill "$wm_pid" 2>/dev/null
-    rm -rf "$home"
-}
-trap cleanup EXIT
-HOME=$home "$wm" >"$home/wm.log" 2>&1 &
-wm_pid=$!
-for ((i = 0; i < 300; i++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
+start_window_manager "$wm"
 
 # Xvfb switches the output off, then refuses the screen size of 0 that comes
 # with it: the root window keeps its size, and no output is active.

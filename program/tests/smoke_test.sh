@@ -6,12 +6,8 @@ set -euo pipefail
 program=$1
 closer=$2
 
-if [[ -z ${SMOKE_TEST_INSIDE_X:-} ]]; then
-    # The program must use the X server, not the offscreen platform of the other
-    # tests; the display number is spread so that parallel Xvfb runs do not meet.
-    exec env -u QT_QPA_PLATFORM SMOKE_TEST_INSIDE_X=1 \
-        xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+source "$(dirname "$0")/x_session.sh"
+run_inside_xvfb SMOKE_TEST_INSIDE_X "$0" "$@"
 
 "$program" &
 pid=$!

@@ -9,27 +9,10 @@ program=$2
 storm=$3
 cycles=${4:-200}
 
-if [[ -z ${STORM_TEST_INSIDE_X:-} ]]; then
-    # The program must use the X server, not the offscreen platform of the other
-    # tests; the display number is spread so that parallel Xvfb runs do not meet.
-    exec env -u QT_QPA_PLATFORM STORM_TEST_INSIDE_X=1 \
-        xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+source "$(dirname "$0")/x_session.sh"
+run_inside_xvfb STORM_TEST_INSIDE_X "$0" "$@"
 
-home=$(mktemp -d)
-program_pid=
-cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
-    kill "$wm_pid" 2>/dev/null
-    rm -rf "$home"
-}
-trap cleanup EXIT
-HOME=$home "$wm" >"$home/wm.log" 2>&1 &
-wm_pid=$!
-for ((i = 0; i < 300; i++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
+start_window_manager "$wm"
 
 "$program" &
 program_pid=$!

@@ -1,0 +1,35 @@
+# Sourced by the tests that run the real program on an X server.
+
+# Runs the calling script again inside its own Xvfb (once: $1 names the
+# variable that marks the second run). The program must use the X server, not
+# the offscreen platform of the other tests; the display number is spread so
+# that parallel Xvfb runs do not meet.
+#   run_inside_xvfb MARK "$0" "$@"
+run_inside_xvfb() {
+    local mark=$1
+    shift
+    [[ -n ${!mark:-} ]] && return 0
+    exec env -u QT_QPA_PLATFORM "$mark=1" \
+        xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1024x768x24 -nolisten tcp" "$@"
+}
+
+# Starts a window manager with a home of its own and waits until it has taken
+# the screen; it and the program (program_pid, once set) end with the script.
+#   start_window_manager icewm
+start_window_manager() {
+    session_home=$(mktemp -d)
+    program_pid=
+    trap end_x_session EXIT
+    HOME=$session_home "$1" >"$session_home/wm.log" 2>&1 &
+    wm_pid=$!
+    for ((i = 0; i < 300; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
+}
+
+end_x_session() {
+    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
+    kill "$wm_pid" 2>/dev/null
+    rm -rf "$session_home"
+}
