@@ -38,7 +38,20 @@ const char* const DistanceMessage = "Do políčoka pre vzdialenosť VA a VP mus�
 const char* const FrequencyDomainMessage = "Frekvencia musí byť kladné reálne číslo!";
 const char* const DistanceDomainMessage = "Vzdialenosť musí byť kladné reálne číslo!";
 
-Extended Read(TLinkFields& Fields, const char* name)
+// The field names as the port takes them, made once instead of at every read and write.
+const std::string TransmitGain = TransmitGainField;
+const std::string TransmitCableLoss = TransmitCableLossField;
+const std::string TransmitPower = TransmitPowerField;
+const std::string Distance = DistanceField;
+const std::string PropagationLossName = PropagationLossField;
+const std::string ReceiveGain = ReceiveGainField;
+const std::string ReceiveCableLoss = ReceiveCableLossField;
+const std::string ReceivedPower = ReceivedPowerField;
+const std::string Frequency = FrequencyField;
+const std::string Eirp = EirpField;
+const std::string FresnelRadius = FresnelRadiusField;
+
+Extended Read(TLinkFields& Fields, const std::string& name)
 {
     return ParseNumber(Fields.ReadField(name));
 }
@@ -78,21 +91,21 @@ void SetEirpColor(const TLinkState& State, TLinkFields& Fields)
 }
 
 // The sought quantity first, then the three derived values.
-void WriteOutputs(const TLinkState& State, TLinkFields& Fields, const char* soughtField, Extended sought)
+void WriteOutputs(const TLinkState& State, TLinkFields& Fields, const std::string& soughtField, Extended sought)
 {
     Fields.WriteField(soughtField, FormatGrouped(sought, 3));
-    Fields.WriteField(EirpField, FormatGeneral(State.EIRP));
-    Fields.WriteField(PropagationLossField, FormatGeneral(State.TS));
-    Fields.WriteField(FresnelRadiusField, FormatGeneral(State.b1max));
+    Fields.WriteField(Eirp, FormatGeneral(State.EIRP));
+    Fields.WriteField(PropagationLossName, FormatGeneral(State.TS));
+    Fields.WriteField(FresnelRadius, FormatGeneral(State.b1max));
 }
 
 void SolveTransmitGain(TLinkState& State, TLinkFields& Fields)
 {
     Guard(Fields, DistanceMessage, [&] {
-        State.L = Read(Fields, DistanceField);
+        State.L = Read(Fields, Distance);
         RequirePositiveDistance(State);
-        Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, ReceiveGainField); });
-        Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, ReceivedPowerField); });
+        Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, ReceiveGain); });
+        Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, ReceivedPower); });
         EvaluateFormula(State, [&] {
             State.b1max = FirstZoneRadius(State);
             State.TS = PropagationLoss(State);
@@ -100,15 +113,15 @@ void SolveTransmitGain(TLinkState& State, TLinkFields& Fields)
             State.EIRP = TransmitterEirp(State);
         });
         SetEirpColor(State, Fields);
-        WriteOutputs(State, Fields, TransmitGainField, State.GVA);
+        WriteOutputs(State, Fields, TransmitGain, State.GVA);
     });
 }
 
 void SolveDistance(TLinkState& State, TLinkFields& Fields)
 {
-    Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, ReceiveGainField); });
-    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, TransmitGainField); });
-    Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, ReceivedPowerField); });
+    Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, ReceiveGain); });
+    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, TransmitGain); });
+    Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, ReceivedPower); });
     EvaluateFormula(State, [&] {
         State.TS = State.GVA - State.Pp + State.Pv - State.TkVA - State.TkPA + State.GPA;
         const Extended p = PowerOf(Ten, (-State.TS) / Twenty);
@@ -117,15 +130,15 @@ void SolveDistance(TLinkState& State, TLinkFields& Fields)
         State.b1max = FirstZoneRadius(State);
     });
     SetEirpColor(State, Fields);
-    WriteOutputs(State, Fields, DistanceField, State.L);
+    WriteOutputs(State, Fields, Distance, State.L);
 }
 
 void SolveReceiveGain(TLinkState& State, TLinkFields& Fields)
 {
-    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, TransmitGainField); });
-    Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, ReceivedPowerField); });
+    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, TransmitGain); });
+    Guard(Fields, ReceivedPowerMessage, [&] { State.Pp = Read(Fields, ReceivedPower); });
     Guard(Fields, DistanceMessage, [&] {
-        State.L = Read(Fields, DistanceField);
+        State.L = Read(Fields, Distance);
         RequirePositiveDistance(State);
         EvaluateFormula(State, [&] {
             State.TS = PropagationLoss(State);
@@ -134,16 +147,16 @@ void SolveReceiveGain(TLinkState& State, TLinkFields& Fields)
             State.b1max = FirstZoneRadius(State);
         });
         SetEirpColor(State, Fields);
-        WriteOutputs(State, Fields, ReceiveGainField, State.GPA);
+        WriteOutputs(State, Fields, ReceiveGain, State.GPA);
     });
 }
 
 void SolveReceivedPower(TLinkState& State, TLinkFields& Fields)
 {
-    Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, ReceiveGainField); });
-    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, TransmitGainField); });
+    Guard(Fields, ReceiveGainMessage, [&] { State.GPA = Read(Fields, ReceiveGain); });
+    Guard(Fields, TransmitGainMessage, [&] { State.GVA = Read(Fields, TransmitGain); });
     Guard(Fields, DistanceMessage, [&] {
-        State.L = Read(Fields, DistanceField);
+        State.L = Read(Fields, Distance);
         RequirePositiveDistance(State);
         EvaluateFormula(State, [&] {
             State.TS = PropagationLoss(State);
@@ -152,7 +165,7 @@ void SolveReceivedPower(TLinkState& State, TLinkFields& Fields)
             State.b1max = FirstZoneRadius(State);
         });
         SetEirpColor(State, Fields);
-        WriteOutputs(State, Fields, ReceivedPowerField, State.Pp);
+        WriteOutputs(State, Fields, ReceivedPower, State.Pp);
     });
 }
 
@@ -161,14 +174,14 @@ void SolveReceivedPower(TLinkState& State, TLinkFields& Fields)
 void SolveLink(TLinkState& State, TSolveMode Mode, TLinkFields& Fields)
 {
     Guard(Fields, FrequencyMessage, [&] {
-        const Extended megaHertz = Read(Fields, FrequencyField);
+        const Extended megaHertz = Read(Fields, Frequency);
         State.f = megaHertz * HertzPerMegahertz;
         if (!(State.f > Zero))
             RaiseDomainError(FrequencyDomainMessage);
     });
-    Guard(Fields, TransmitPowerMessage, [&] { State.Pv = Read(Fields, TransmitPowerField); });
-    Guard(Fields, TransmitCableMessage, [&] { State.TkVA = Read(Fields, TransmitCableLossField); });
-    Guard(Fields, ReceiveCableMessage, [&] { State.TkPA = Read(Fields, ReceiveCableLossField); });
+    Guard(Fields, TransmitPowerMessage, [&] { State.Pv = Read(Fields, TransmitPower); });
+    Guard(Fields, TransmitCableMessage, [&] { State.TkVA = Read(Fields, TransmitCableLoss); });
+    Guard(Fields, ReceiveCableMessage, [&] { State.TkPA = Read(Fields, ReceiveCableLoss); });
 
     // The wavelength always follows the frequency, whether or not the receive
     // cable loss could be read.

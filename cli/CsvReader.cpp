@@ -8,7 +8,10 @@
 
 CsvReader::CsvReader(int fd, std::string source, char separator, std::FILE* flushBeforeWaiting, std::size_t readBytes)
     : fd_(fd), source_(std::move(source)), separator_(separator), flushBeforeWaiting_(flushBeforeWaiting), buffer_(readBytes)
-{}
+{
+    for (const char c : {separator, '\n', '\r'})
+        endsCell_[static_cast<unsigned char>(c)] = true;
+}
 
 bool CsvReader::Fill()
 {
@@ -101,7 +104,7 @@ bool CsvReader::Next(std::vector<std::string>& cells)
                     const char* const start = buffer_.data() + position_;
                     const char* const stop = buffer_.data() + end_;
                     const char* p = start;
-                    while (p != stop && *p != separator_ && *p != '\n' && *p != '\r')
+                    while (p != stop && !endsCell_[static_cast<unsigned char>(*p)])
                         ++p;
                     const auto taken = static_cast<std::size_t>(p - start);
                     bytes += taken;

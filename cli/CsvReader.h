@@ -2,6 +2,7 @@
 
 #include "RowSource.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -44,6 +45,7 @@ private:
     int fd_;
     std::string source_;
     char separator_;
+    std::array<bool, 256> endsCell_{};  // the separator and the line breaks
     std::FILE* flushBeforeWaiting_;
     std::vector<char> buffer_;
     std::size_t position_ = 0;

@@ -2,75 +2,145 @@
 
 #include "numbers/Exceptions.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
 namespace {
 
+constexpr std::size_t kFieldCount = std::size(LinkQuantities);
+
 // The field names of the quantity table, measured once.
 constexpr auto FieldNames = [] {
-    std::array<std::string_view, std::size(LinkQuantities)> names{};
+    std::array<std::string_view, kFieldCount> names{};
     for (std::size_t i = 0; i < names.size(); ++i)
         names[i] = LinkQuantities[i].Field;
     return names;
 }();
 
-// The main window's edit fields as plain texts, in the order of the quantity table.
-class FieldTable final : public TLinkFields {
+// A field found by its name's length and last character, with one comparison
+// to confirm it, instead of comparing the name with each field's in turn at
+// every read and write.
+constexpr std::size_t kSlots = 64;
+constexpr std::size_t Slot(std::string_view name)
+{
+    return name.empty() ? 0 : (name.size() * 16 + static_cast<unsigned char>(name.back())) % kSlots;
+}
+constexpr auto FieldBySlot = [] {
+    std::array<std::size_t, kSlots> fields{};
+    fields.fill(kFieldCount);
+    for (std::size_t i = 0; i < FieldNames.size(); ++i) {
+        if (fields[Slot(FieldNames[i])] != kFieldCount)
+            throw "two field names share a slot";
+        fields[Slot(FieldNames[i])] = i;
+    }
+    return fields;
+}();
+
+std::size_t FieldIndex(std::string_view field)
+{
+    const std::size_t i = FieldBySlot[Slot(field)];
+    if (i == kFieldCount || FieldNames[i].size() != field.size() || !std::equal(field.begin(), field.end(), FieldNames[i].begin()))
+        throw std::logic_error("no field " + std::string(field));
+    return i;
+}
+
+// The field of each quantity given, in the order of Quantities(): the inputs of the table.
+constexpr auto InputFields = [] {
+    std::array<std::size_t, LinkInputCount> fields{};
+    std::size_t input = 0;
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        if (LinkQuantities[i].Input)
+            fields[input++] = i;
+    return fields;
+}();
+
+// The field of the quantity each mode seeks.
+std::size_t SoughtFieldIndex(TSolveMode mode)
+{
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        if (LinkQuantities[i].SoughtAs == mode)
+            return i;
+    throw std::logic_error("a mode without its quantity");
+}
+
+// The fields' initial texts, and the empty one, as the port hands them out.
+const std::array<std::string, kFieldCount>& InitialTexts()
+{
+    static const std::array<std::string, kFieldCount> texts = [] {
+        std::array<std::string, kFieldCount> initial;
+        for (std::size_t i = 0; i < kFieldCount; ++i)
+            initial[i] = LinkQuantities[i].InitialText;
+        return initial;
+    }();
+    return texts;
+}
+const std::string kEmptyText;
+
+}  // namespace
+
+// The main window's edit fields as plain texts, in the order of the quantity
+// table: a given text is read where it is, and only a text the solver writes
+// is kept here.
+class FreshSolver::Fields final : public TLinkFields {
 public:
-    std::array<std::string, std::size(LinkQuantities)> Texts;
+    std::array<const std::string*, kFieldCount> Current{};
+    std::array<std::string, kFieldCount> WrittenTexts;
     std::vector<std::string>* Messages = nullptr;
     bool Written = false;
     bool Red = false;
 
-    std::string& Text(std::string_view field)
-    {
-        std::size_t i = 0;
-        while (FieldNames[i] != field)
-            ++i;
-        return Texts[i];
-    }
-
-    std::string ReadField(const std::string& name) override { return Text(name); }
+    std::string ReadField(const std::string& name) override { return *Current[FieldIndex(name)]; }
     void WriteField(const std::string& name, const std::string& text) override
     {
-        Text(name) = text;
+        const std::size_t i = FieldIndex(name);
+        WrittenTexts[i] = text;
+        Current[i] = &WrittenTexts[i];
         Written = true;
     }
     void SetEirpColor(TColor color) override { Red = color == TColor::clRed; }
     void Inform(const std::string& message) override { Messages->push_back(message); }
+
+    // Swapped out, so that the field keeps a buffer for the next link.
+    void TakeWritten(std::size_t field, std::string& into)
+    {
+        if (Current[field] == &WrittenTexts[field])
+            into.swap(WrittenTexts[field]);
+        else
+            into = *Current[field];
+    }
 };
 
-}  // namespace
+FreshSolver::FreshSolver() : fields_(std::make_unique<Fields>()) {}
 
-LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode)
-{
-    LinkTextViews views{};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        views[i] = texts[i] ? &*texts[i] : nullptr;
-    return SolveFromFreshStart(views, mode);
-}
+FreshSolver::~FreshSolver() = default;
 
-LinkSolution SolveFromFreshStart(const LinkTextViews& texts, TSolveMode mode)
+const LinkSolution& FreshSolver::Solve(const LinkTextViews& texts, TSolveMode mode)
 {
-    LinkSolution solution;
+    LinkSolution& solution = solution_;
     solution.Mode = mode;
-
-    FieldTable fields;
-    fields.Messages = &solution.Messages;
-    const auto quantities = Quantities();
-    for (std::size_t i = 0; i < quantities.size(); ++i) {
-        const Quantity& quantity = quantities[i];
-        std::string& text = fields.Text(quantity.Field);
-        if (texts[i] != nullptr)
-            text = *texts[i];
-        else
-            text = quantity.InitialText;
+    solution.Solved = false;
+    solution.EirpAboveLimit = false;
+    solution.Messages.clear();
+    for (WrittenValue* value : {&solution.Sought, &solution.Eirp, &solution.PropagationLoss, &solution.FirstZoneRadius}) {
+        value->Text.clear();
+        value->Value = 0.0L;
     }
-    const std::string_view soughtField = SoughtQuantity(mode).Field;
-    fields.Text(soughtField).clear();
+
+    Fields& fields = *fields_;
+    fields.Messages = &solution.Messages;
+    fields.Written = false;
+    fields.Red = false;
+    fields.Current.fill(&kEmptyText);
+    for (std::size_t i = 0; i < InputFields.size(); ++i) {
+        const std::size_t field = InputFields[i];
+        fields.Current[field] = texts[i] != nullptr ? texts[i] : &InitialTexts()[field];
+    }
+    const std::size_t soughtField = SoughtFieldIndex(mode);
+    fields.Current[soughtField] = &kEmptyText;
 
     TLinkState state;
     try {
@@ -89,10 +159,28 @@ LinkSolution SolveFromFreshStart(const LinkTextViews& texts, TSolveMode mode)
     case TSolveMode::smPrijimanyVykon: soughtValue = state.Pp.Value(); break;
     }
     solution.Solved = true;
-    solution.Sought = {std::move(fields.Text(soughtField)), soughtValue};
-    solution.Eirp = {std::move(fields.Text(EirpField)), state.EIRP.Value()};
+    fields.TakeWritten(soughtField, solution.Sought.Text);
+    solution.Sought.Value = soughtValue;
+    fields.TakeWritten(FieldIndex(EirpField), solution.Eirp.Text);
+    solution.Eirp.Value = state.EIRP.Value();
     solution.EirpAboveLimit = fields.Red;
-    solution.PropagationLoss = {std::move(fields.Text(PropagationLossField)), state.TS.Value()};
-    solution.FirstZoneRadius = {std::move(fields.Text(FresnelRadiusField)), state.b1max.Value()};
+    fields.TakeWritten(FieldIndex(PropagationLossField), solution.PropagationLoss.Text);
+    solution.PropagationLoss.Value = state.TS.Value();
+    fields.TakeWritten(FieldIndex(FresnelRadiusField), solution.FirstZoneRadius.Text);
+    solution.FirstZoneRadius.Value = state.b1max.Value();
     return solution;
+}
+
+LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode)
+{
+    LinkTextViews views{};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        views[i] = texts[i] ? &*texts[i] : nullptr;
+    return SolveFromFreshStart(views, mode);
+}
+
+LinkSolution SolveFromFreshStart(const LinkTextViews& texts, TSolveMode mode)
+{
+    FreshSolver solver;
+    return solver.Solve(texts, mode);
 }

@@ -3,6 +3,7 @@
 #include "Quantities.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,3 +43,22 @@ LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode);
 // The same with the texts where they are, nullptr for the initial text.
 using LinkTextViews = std::array<const std::string*, LinkInputCount>;
 LinkSolution SolveFromFreshStart(const LinkTextViews& texts, TSolveMode mode);
+
+// Solves links one after another, each as SolveFromFreshStart does, keeping
+// the memory of its field texts and of its solution from one link to the
+// next, so that a long table allocates next to nothing per row.
+class FreshSolver {
+public:
+    FreshSolver();
+    ~FreshSolver();
+    FreshSolver(const FreshSolver&) = delete;
+    FreshSolver& operator=(const FreshSolver&) = delete;
+
+    // The solution stays as it is until the next call.
+    const LinkSolution& Solve(const LinkTextViews& texts, TSolveMode mode);
+
+private:
+    class Fields;
+    std::unique_ptr<Fields> fields_;
+    LinkSolution solution_;
+};

@@ -86,7 +86,7 @@ public:
             for (std::size_t column = 0; column < columns_.size(); ++column)
                 if (columns_[column] != kFind)
                     texts[columns_[column]] = &cells_[column];
-            const LinkSolution solution = SolveFromFreshStart(texts, mode);
+            const LinkSolution& solution = solver_.Solve(texts, mode);
             anyFailed = anyFailed || solution.Failed();
             WriteRow(solution);
         }
@@ -262,6 +262,7 @@ private:
     }
 
     RowSource& rows_;
+    FreshSolver solver_;
     char separator_;
     bool values_;
     TSolveMode mode_;

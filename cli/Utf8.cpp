@@ -1,6 +1,8 @@
 #include "Utf8.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -42,7 +44,15 @@ std::size_t CharacterLength(std::string_view text, std::size_t at)
 
 std::optional<std::size_t> FirstInvalidUtf8Byte(std::string_view text)
 {
-    for (std::size_t i = 0; i < text.size();) {
+    // Eight bytes at a time while all of them are ASCII, as nearly all cells are.
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((word & 0x8080808080808080ULL) != 0)
+            break;
+    }
+    while (i < text.size()) {
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;  // the common case, without the call
             continue;
