@@ -187,6 +187,7 @@ DecimalDigits RoundDigits(const EighteenDigits& digits, int keep)
     } else {
         *--begin = static_cast<char>('0' + kept);
     }
-    result.Digits.assign(begin, end);
+    result.Count = static_cast<std::size_t>(end - begin);
+    std::memcpy(result.Digits, begin, result.Count);
     return result;
 }

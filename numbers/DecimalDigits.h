@@ -1,11 +1,15 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <string_view>
 
 // The decimal digits of a value as both display formats build them.
 struct DecimalDigits {
-    std::string Digits;  // d1 d2 ..., d1 not zero, no trailing zero; empty: the value counts as zero
-    int Exponent = 0;    // E with 10^(E-1) <= value < 10^E, after rounding
+    char Digits[20];        // d1 d2 ..., d1 not zero, no trailing zero
+    std::size_t Count = 0;  // 0: the value counts as zero
+    int Exponent = 0;       // E with 10^(E-1) <= value < 10^E, after rounding
+
+    std::string_view Text() const { return {Digits, Count}; }
 };
 
 // The 18 significant digits of a finite magnitude > 0, s = d1...d18 with

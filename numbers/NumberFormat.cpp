@@ -7,9 +7,60 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace {
+
+// A text built in place, in a buffer of the most it can take, so that only
+// the finished text becomes a string: a short one then needs no allocation.
+class TextBuilder {
+public:
+    explicit TextBuilder(std::size_t most)
+    {
+        if (most > sizeof fixed_) {
+            spill_.resize(most);
+            data_ = spill_.data();
+        }
+    }
+    TextBuilder(const TextBuilder&) = delete;
+    TextBuilder& operator=(const TextBuilder&) = delete;
+
+    void Put(char c) { data_[size_++] = c; }
+    void Put(std::string_view text)
+    {
+        std::memcpy(data_ + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+    void Fill(std::size_t count, char c)
+    {
+        std::memset(data_ + size_, c, count);
+        size_ += count;
+    }
+    std::size_t Size() const { return size_; }
+    // Cuts the text to `size` characters or fills it up to them with `c`.
+    void Resize(std::size_t size, char c)
+    {
+        if (size > size_)
+            Fill(size - size_, c);
+        size_ = size;
+    }
+    std::string Text() const { return std::string(data_, size_); }
+
+private:
+    char fixed_[96];
+    std::string spill_;
+    char* data_ = fixed_;
+    std::size_t size_ = 0;
+};
+
+// The most either format writes: a sign, ten integer digits with nine group
+// marks, the decimal mark and 18 decimals, or a scientific form with 18
+// digits and an exponent of four digits, with room to spare.
+std::size_t MostText(const TNumberSeparators& separators)
+{
+    return 48 + 9 * separators.GroupMark.size() + separators.DecimalMark.size();
+}
 
 // "NAN" and "INF" ("-INF"); nothing else of this program produces them.
 bool SpecialText(long double v, std::string& text)
@@ -27,46 +78,47 @@ bool SpecialText(long double v, std::string& text)
 
 // Appends d1, the other digits after the decimal mark, "E" and the exponent
 // E - 1, its magnitude padded with zeros to `width` digits.
-void AppendScientific(std::string& text, const DecimalDigits& d, int width, const TNumberSeparators& separators)
+void AppendScientific(TextBuilder& text, const DecimalDigits& d, int width, const TNumberSeparators& separators)
 {
-    text += d.Digits[0];
-    if (d.Digits.size() > 1) {
-        text += separators.DecimalMark;
-        text.append(d.Digits, 1);
+    const std::string_view digits = d.Text();
+    text.Put(digits[0]);
+    if (digits.size() > 1) {
+        text.Put(separators.DecimalMark);
+        text.Put(digits.substr(1));
     }
-    text += 'E';
+    text.Put('E');
     const int exponent = d.Exponent - 1;
     if (exponent < 0)
-        text += '-';
+        text.Put('-');
     char magnitude[16];
     const auto written = std::to_chars(magnitude, magnitude + sizeof magnitude, std::abs(exponent));
     const auto length = static_cast<int>(written.ptr - magnitude);
     if (length < width)
-        text.append(static_cast<std::size_t>(width - length), '0');
-    text.append(magnitude, written.ptr);
+        text.Fill(static_cast<std::size_t>(width - length), '0');
+    text.Put(std::string_view(magnitude, static_cast<std::size_t>(length)));
 }
 
 // Appends the integer digits with the group mark between groups of three.
-void AppendGrouped(std::string& text, std::string_view integerDigits, const std::string& groupMark)
+void AppendGrouped(TextBuilder& text, std::string_view integerDigits, const std::string& groupMark)
 {
     if (groupMark.empty()) {
-        text += integerDigits;
+        text.Put(integerDigits);
         return;
     }
     const std::size_t count = integerDigits.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0 && (count - i) % 3 == 0)
-            text += groupMark;
-        text += integerDigits[i];
+            text.Put(groupMark);
+        text.Put(integerDigits[i]);
     }
 }
 
 // The first `count` digits, filled up with "0" where the string is shorter.
-void AppendFilled(std::string& text, const std::string& digits, std::size_t count)
+void AppendFilled(TextBuilder& text, std::string_view digits, std::size_t count)
 {
     const std::size_t taken = std::min(count, digits.size());
-    text.append(digits, 0, taken);
-    text.append(count - taken, '0');
+    text.Put(digits.substr(0, taken));
+    text.Fill(count - taken, '0');
 }
 
 }  // namespace
@@ -80,9 +132,9 @@ std::string FormatGrouped(Extended value, int decimals, const TNumberSeparators&
 {
     const QuietFloatScope quiet;
     const long double v = value.Value();
-    std::string text;
-    if (SpecialText(v, text))
-        return text;
+    std::string special;
+    if (SpecialText(v, special))
+        return special;
     const int k = std::clamp(decimals, 0, 18);
 
     DecimalDigits d;
@@ -90,41 +142,43 @@ std::string FormatGrouped(Extended value, int decimals, const TNumberSeparators&
         const EighteenDigits all = DecimalSignificand(std::fabs(v));
         d = RoundDigits(all, std::min(all.Exponent + k, 10));
     }
-    if (d.Digits.empty()) {
-        text += '0';
+    TextBuilder text(MostText(separators));
+    if (d.Count == 0) {
+        text.Put('0');
         if (k > 0) {
-            text += separators.DecimalMark;
-            text.append(static_cast<std::size_t>(k), '0');
+            text.Put(separators.DecimalMark);
+            text.Fill(static_cast<std::size_t>(k), '0');
         }
-        return text;
+        return text.Text();
     }
 
     if (std::signbit(v))
-        text += '-';
+        text.Put('-');
     const int e = d.Exponent;
     if (e > 10) {
         AppendScientific(text, d, k <= 4 ? k : 0, separators);
-        return text;
+        return text.Text();
     }
 
+    const std::string_view digits = d.Text();
     std::size_t used = 0;  // digits of the string in the integer part
     if (e > 0) {
         char integerDigits[10];
-        used = std::min<std::size_t>(static_cast<std::size_t>(e), d.Digits.size());
-        std::fill(std::copy_n(d.Digits.begin(), used, integerDigits), integerDigits + e, '0');
+        used = std::min<std::size_t>(static_cast<std::size_t>(e), digits.size());
+        std::fill(std::copy_n(digits.begin(), used, integerDigits), integerDigits + e, '0');
         AppendGrouped(text, std::string_view(integerDigits, static_cast<std::size_t>(e)), separators.GroupMark);
     } else {
-        text += '0';
+        text.Put('0');
     }
     if (k > 0) {
-        text += separators.DecimalMark;
-        const std::size_t before = text.size();
+        text.Put(separators.DecimalMark);
+        const std::size_t before = text.Size();
         if (e < 0)
-            text.append(static_cast<std::size_t>(std::min(-e, k)), '0');
-        text.append(d.Digits, used);
-        text.resize(before + static_cast<std::size_t>(k), '0');
+            text.Fill(static_cast<std::size_t>(std::min(-e, k)), '0');
+        text.Put(digits.substr(used));
+        text.Resize(before + static_cast<std::size_t>(k), '0');
     }
-    return text;
+    return text.Text();
 }
 
 std::string FormatGeneral(Extended value)
@@ -136,29 +190,31 @@ std::string FormatGeneral(Extended value, const TNumberSeparators& separators)
 {
     const QuietFloatScope quiet;
     const long double v = value.Value();
-    std::string text;
-    if (SpecialText(v, text))
-        return text;
+    std::string special;
+    if (SpecialText(v, special))
+        return special;
     if (v == 0.0L)
         return "0";
 
     const DecimalDigits d = RoundDigits(DecimalSignificand(std::fabs(v)), 15);
+    const std::string_view digits = d.Text();
+    TextBuilder text(MostText(separators));
     if (std::signbit(v))
-        text += '-';
+        text.Put('-');
     const int e = d.Exponent;
     if (e > 15 || e < -3) {
         AppendScientific(text, d, 0, separators);
     } else if (e <= 0) {
-        text += '0';
-        text += separators.DecimalMark;
-        text.append(static_cast<std::size_t>(-e), '0');
-        text += d.Digits;
+        text.Put('0');
+        text.Put(separators.DecimalMark);
+        text.Fill(static_cast<std::size_t>(-e), '0');
+        text.Put(digits);
     } else {
-        AppendFilled(text, d.Digits, static_cast<std::size_t>(e));
-        if (d.Digits.size() > static_cast<std::size_t>(e)) {
-            text += separators.DecimalMark;
-            text.append(d.Digits, static_cast<std::size_t>(e));
+        AppendFilled(text, digits, static_cast<std::size_t>(e));
+        if (digits.size() > static_cast<std::size_t>(e)) {
+            text.Put(separators.DecimalMark);
+            text.Put(digits.substr(static_cast<std::size_t>(e)));
         }
     }
-    return text;
+    return text.Text();
 }
