@@ -2,7 +2,6 @@
 
 #include "numbers/Exceptions.h"
 
-#include <algorithm>
 #include <array>
 #include <iterator>
 #include <stdexcept>
@@ -40,10 +39,21 @@ constexpr auto FieldBySlot = [] {
     return fields;
 }();
 
+// Names of a few characters, compared here rather than by a call of the library's comparison.
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (a[k] != b[k])
+            return false;
+    return true;
+}
+
 std::size_t FieldIndex(std::string_view field)
 {
     const std::size_t i = FieldBySlot[Slot(field)];
-    if (i == kFieldCount || FieldNames[i].size() != field.size() || !std::equal(field.begin(), field.end(), FieldNames[i].begin()))
+    if (i == kFieldCount || !SameName(field, FieldNames[i]))
         throw std::logic_error("no field " + std::string(field));
     return i;
 }

@@ -5,7 +5,7 @@
 
 // The decimal digits of a value as both display formats build them.
 struct DecimalDigits {
-    char Digits[20];        // d1 d2 ..., d1 not zero, no trailing zero
+    char Digits[20] = {};   // d1 d2 ..., d1 not zero, no trailing zero
     std::size_t Count = 0;  // 0: the value counts as zero
     int Exponent = 0;       // E with 10^(E-1) <= value < 10^E, after rounding
 

@@ -93,15 +93,40 @@ void SetQuietExtendedModes();
 // after each operation), and every pending flag cleared.
 void ResetArithmetic();
 
+// x87 control word: bits 0-5 mask the six exceptions, bits 8-9 select the
+// precision (11 = 64-bit significand), bits 10-11 the rounding (00 = nearest).
+[[gnu::always_inline]] inline std::uint16_t QuietControlWord(std::uint16_t control)
+{
+    return static_cast<std::uint16_t>((control & ~0x0F3F) | 0x033F);
+}
+
 // For the duration of a conversion between text and number: the x87 unit
 // in the quiet extended modes; at the end (also when a failure leaves) the
 // caller's modes back, with every x87 flag but the inexact one cleared.
 // Under the fault policy the modes are already the quiet ones and are left
-// alone.
+// alone. Only the x87 unit matters: the conversions compute in it alone (the
+// SSE unit's rounding and flags are the caller's, untouched), and reading its
+// status word is the one test at the end. Inline, as every conversion opens one.
 class QuietFloatScope {
 public:
-    QuietFloatScope();
-    ~QuietFloatScope();
+    [[gnu::always_inline]] QuietFloatScope()
+    {
+        asm volatile("fnstcw %0" : "=m"(savedControl_) : : "memory");
+        const std::uint16_t control = QuietControlWord(savedControl_);
+        if (control != savedControl_) {
+            changed_ = true;
+            asm volatile("fldcw %0" : : "m"(control) : "memory");
+        }
+    }
+    [[gnu::always_inline]] ~QuietFloatScope()
+    {
+        if (changed_)
+            asm volatile("fldcw %0" : : "m"(savedControl_) : "memory");
+        std::uint16_t status;
+        asm volatile("fnstsw %0" : "=am"(status) : : "memory");
+        if ((status & kFlagsWorthClearing) != 0)
+            asm volatile("fnclex" : : : "memory");
+    }
     QuietFloatScope(const QuietFloatScope&) = delete;
     QuietFloatScope& operator=(const QuietFloatScope&) = delete;
 

@@ -17,6 +17,19 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Whether the decimal mark, of one or more bytes, stands at `at`; compared
+// here rather than by the library's comparison, which costs a call.
+bool StartsWithMark(const std::string& text, std::size_t at, const std::string& mark)
+{
+    const std::size_t size = mark.size();
+    if (size == 0 || text.size() - at < size)
+        return false;
+    for (std::size_t k = 0; k < size; ++k)
+        if (text[at + k] != mark[k])
+            return false;
+    return true;
+}
+
 [[noreturn]] void RaiseNotANumber(const std::string& text)
 {
     throw EConvertError("'" + text + "' is not a valid floating point value");
@@ -92,23 +105,31 @@ Extended ParseNumber(const std::string& text, const TNumberSeparators& separator
     }
 
     // The digits of D are those of the integer part and of the fraction;
-    // f counts the latter.
-    auto skipDigits = [&] {
-        while (i < end && IsDigit(text[i]))
-            ++i;
+    // f counts the latter. Read once: D without its leading zeros, its
+    // number of digits and, up to 19 of them, its value.
+    std::size_t significant = 0;
+    unsigned long long integer = 0;
+    auto takeDigits = [&] {
+        for (; i < end && IsDigit(text[i]); ++i) {
+            const char c = text[i];
+            if (significant == 0 && c == '0')
+                continue;
+            if (significant < 19)
+                integer = integer * 10 + static_cast<unsigned>(c - '0');
+            ++significant;
+        }
     };
     const std::size_t integerFrom = i;
-    skipDigits();
+    takeDigits();
     const std::size_t integerTo = i;
     std::size_t fractionFrom = i;
     std::size_t fractionTo = i;
     bool taken = integerTo != integerFrom;
-    const std::string& mark = separators.DecimalMark;
-    if (!mark.empty() && text.compare(i, mark.size(), mark) == 0) {
-        i += mark.size();
+    if (StartsWithMark(text, i, separators.DecimalMark)) {
+        i += separators.DecimalMark.size();
         taken = true;
         fractionFrom = i;
-        skipDigits();
+        takeDigits();
         fractionTo = i;
     }
     if (!taken)
@@ -135,23 +156,12 @@ Extended ParseNumber(const std::string& text, const TNumberSeparators& separator
     if (i != end)
         RaiseNotANumber(text);
 
-    // D without its leading zeros: its number of digits and, up to 19 of
-    // them, its value.
-    std::size_t significant = 0;
-    unsigned long long integer = 0;
     auto forEachDigit = [&](auto&& take) {
         for (std::size_t k = integerFrom; k < integerTo; ++k)
             take(text[k]);
         for (std::size_t k = fractionFrom; k < fractionTo; ++k)
             take(text[k]);
     };
-    forEachDigit([&](char c) {
-        if (significant == 0 && c == '0')
-            return;
-        if (significant < 19)
-            integer = integer * 10 + static_cast<unsigned>(c - '0');
-        ++significant;
-    });
 
     // A divisor of 10^5120 or more gives 0 at once.
     const long long p = x - f;
