@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -63,8 +64,13 @@ std::size_t MostText(const TNumberSeparators& separators)
 }
 
 // "NAN" and "INF" ("-INF"); nothing else of this program produces them.
+// Both have the largest exponent field, which one look at the encoding finds.
 bool SpecialText(long double v, std::string& text)
 {
+    std::uint16_t exponentField;
+    std::memcpy(&exponentField, reinterpret_cast<const unsigned char*>(&v) + 8, sizeof exponentField);
+    if ((exponentField & 0x7FFF) != 0x7FFF) [[likely]]
+        return false;
     if (std::isnan(v)) {
         text = "NAN";
         return true;
