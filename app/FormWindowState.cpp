@@ -45,7 +45,7 @@ void TForm::FitClientArea(bool maximised)
     } else {
         client_->setFixedSize(designClientSize_);
         layout()->activate();
-        resize(minimumSize());
+        ResizeInPlace(this, minimumSize());
     }
 }
 
@@ -64,7 +64,7 @@ void TForm::KeepDesignSize()
 {
     if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) && size() != minimumSize() &&
         !WindowManagerMaximised(this))
-        resize(minimumSize());
+        ResizeInPlace(this, minimumSize());
 }
 
 // Minimising the main window minimises the program: its other visible

@@ -175,14 +175,26 @@ namespace {
 // The Motif window manager hints: flags, functions, decorations, input mode, status.
 enum : uint32_t { MwmHintsFunctions = 1 << 0, MwmFunctionAll = 1 << 0, MwmFunctionResize = 1 << 1 };
 
+// Whether resizing is kept out of the windows' Motif hints. A window manager
+// that offers no maximising for a window the user may not resize (openbox,
+// KWin) gets resizing back, for every window from then on: TForm gives a
+// window its design size back when the user drags its border.
+bool& ResizingRefused()
+{
+    static bool refused = true;
+    return refused;
+}
+
 // Keeps resizing out of one window's Motif hints; owned by the window.
 class TResizingRefusal : public QObject {
 public:
     TResizingRefusal(QWidget* window, xcb_connection_t* connection)
-        : QObject(window), connection_(connection), id_(xcb_window_t(window->winId())), hints_(Atom(connection, "_MOTIF_WM_HINTS"))
+        : QObject(window), connection_(connection), id_(xcb_window_t(window->winId())), hints_(Atom(connection, "_MOTIF_WM_HINTS")),
+          allowedActions_(Atom(connection, "_NET_WM_ALLOWED_ACTIONS"))
     {
         WriteHints();
         new TPropertyWatch(window, hints_, [this] { WriteHints(); });
+        new TPropertyWatch(window, allowedActions_, [this] { ReadAllowedActions(); });
     }
 
 private:
@@ -198,7 +210,7 @@ private:
             hints[1] = MwmFunctionAll;
         }
         // With "all", the functions listed are the ones taken away.
-        if (hints[1] & MwmFunctionAll)
+        if ((hints[1] & MwmFunctionAll) == ResizingRefused())
             hints[1] |= MwmFunctionResize;
         else
             hints[1] &= ~MwmFunctionResize;
@@ -208,9 +220,32 @@ private:
         }
     }
 
+    // The window manager lists what it offers for the window once it
+    // manages it, and anew whenever the window's hints change.
+    void ReadAllowedActions()
+    {
+        if (ResizingRefused() && !OffersMaximising())
+            ResizingRefused() = false;
+        WriteHints();
+    }
+
+    // Whether the window manager offers maximising the window, or says nothing
+    // of what it offers (a window it does not manage now).
+    bool OffersMaximising() const
+    {
+        const auto reply = Property(connection_, id_, allowedActions_, XCB_ATOM_ATOM);
+        if (!reply || reply->format != 32)
+            return true;
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        const QList<xcb_atom_t> actions(atoms, atoms + xcb_get_property_value_length(reply.get()) / 4);
+        return actions.isEmpty() || actions.contains(Atom(connection_, "_NET_WM_ACTION_MAXIMIZE_HORZ")) ||
+               actions.contains(Atom(connection_, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+    }
+
     xcb_connection_t* connection_;
     xcb_window_t id_;
     xcb_atom_t hints_;
+    xcb_atom_t allowedActions_;
 };
 
 }  // namespace
@@ -234,6 +269,18 @@ bool WindowManagerMaximised(QWidget* window)
     return states.contains(Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")) ||
            states.contains(Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT")) ||
            states.contains(Atom(connection, "_NET_WM_STATE_FULLSCREEN"));
+}
+
+void ResizeInPlace(QWidget* window, QSize size)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->isVisible() || !window->internalWinId()) {
+        window->resize(size);
+        return;
+    }
+    const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
+    xcb_configure_window(connection, xcb_window_t(window->winId()), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(connection);
 }
 
 QSize VirtualDesktopSize()

@@ -42,22 +42,35 @@ QSize VirtualDesktopSize();
 // border to another size: the window asks for no maximum size (TForm), and
 // its Motif hints (_MOTIF_WM_HINTS) list every function Qt lists but
 // resizing. Qt writes its own hints when it creates and maps the window; each
-// time, they are written again without resizing. (openbox offers no
-// maximising for a window the user cannot resize; metacity, mutter and icewm
-// let the user resize a window whose least and greatest sizes differ
-// whatever its Motif hints say, and TForm gives it its size back.) Ends with
-// the window.
+// time, they are written again without resizing. A window manager that
+// then offers no maximising (openbox: no maximising without resizing) gets
+// resizing back for every window. Where the user may drag the border
+// (there, and under metacity, mutter and icewm, which let the user resize a
+// window whose least and greatest sizes differ whatever its Motif hints
+// say), TForm gives the window its size back. Ends with the window.
 void OfferMaximisingWithoutResizing(QWidget* window);
 
 // Whether the window manager holds the window maximised or full screen, as
 // the X server has it now (Qt learns it a moment later).
 bool WindowManagerMaximised(QWidget* window);
 
+// Gives a shown window another size and leaves its place as the window
+// manager has it. (Qt asks for the place it last knew along with a new size;
+// while a window manager restores a maximised window, that is still the
+// maximised place, and the window would land there.)
+void ResizeInPlace(QWidget* window, QSize size);
+
 #else
+#include <QWidget>
+
 inline void OfferMaximisingWithoutResizing(QWidget*) {}
 inline bool WindowManagerMaximised(QWidget*)
 {
     return false;
+}
+inline void ResizeInPlace(QWidget* window, QSize size)
+{
+    window->resize(size);
 }
 inline void KeepOffTaskbar(QWidget*) {}
 inline void RemoveWindowIcon(QWidget*) {}

@@ -250,7 +250,6 @@ const char* KnownFault(const QString& check)
         const char* what;
     };
     static const TFault faults[] = {
-        {"openbox", "maximise", "openbox offers no maximising for a window the user cannot resize"},
         {"metacity", "restored:places", "metacity brings the secondary windows back 37 px higher after minimising"},
     };
     for (const TFault& fault : faults)
