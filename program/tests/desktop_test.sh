@@ -79,6 +79,7 @@ esac
 case $desktop in
     mutter) command=(mutter --x11 --replace --sm-disable) ;;
     metacity) command=(metacity --replace --sm-disable) ;;
+    kwin) command=(kwin_x11 --replace) ;;
     xfwm4) command=(xfwm4 --replace --compositor=off --sm-client-disable) ;;
     *) command=("$desktop") ;;
 esac
