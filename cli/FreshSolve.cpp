@@ -3,6 +3,8 @@
 #include "numbers/Exceptions.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
@@ -39,22 +41,36 @@ constexpr auto FieldBySlot = [] {
     return fields;
 }();
 
-// Names of a few characters, compared here rather than by a call of the library's comparison.
+// Names of a few characters, compared here four bytes at a time rather than
+// by a call of the library's comparison.
 bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
+    std::size_t k = 0;
+    for (; k + 4 <= a.size(); k += 4) {
+        std::uint32_t x, y;
+        std::memcpy(&x, a.data() + k, sizeof x);
+        std::memcpy(&y, b.data() + k, sizeof y);
+        if (x != y)
+            return false;
+    }
+    for (; k < a.size(); ++k)
         if (a[k] != b[k])
             return false;
     return true;
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseNoField(std::string_view field)
+{
+    throw std::logic_error("no field " + std::string(field));
 }
 
 std::size_t FieldIndex(std::string_view field)
 {
     const std::size_t i = FieldBySlot[Slot(field)];
     if (i == kFieldCount || !SameName(field, FieldNames[i]))
-        throw std::logic_error("no field " + std::string(field));
+        RaiseNoField(field);
     return i;
 }
 
