@@ -105,6 +105,13 @@ private:
 
     void CheckUtf8() const
     {
+        // Nearly every row is ASCII throughout, which one pass over its bytes shows.
+        unsigned char any = 0;
+        for (const std::string& cell : cells_)
+            for (const char c : cell)
+                any |= static_cast<unsigned char>(c);
+        if (any < 0x80)
+            return;
         for (std::size_t column = 0; column < cells_.size(); ++column)
             if (const auto at = FirstInvalidUtf8Byte(cells_[column]))
                 Fail(column, "not valid UTF-8 (byte " + std::to_string(*at + 1) + " of the cell)");
@@ -192,7 +199,7 @@ private:
     {
         line_.clear();
         for (const std::size_t index : columns_) {
-            AppendCell(line_, index == kFind ? kFindColumn : Quantities()[index].Name, separator_);
+            cellWriter_.Append(line_, index == kFind ? kFindColumn : Quantities()[index].Name);
             line_ += separator_;
         }
         for (const std::string_view name : kResultColumns) {
@@ -217,7 +224,7 @@ private:
     void AppendValue(const WrittenValue& value, bool solved)
     {
         if (solved)
-            AppendCell(line_, ShortestDecimal(value.Value, NumberSeparators().DecimalMark, 'E'), separator_);
+            cellWriter_.Append(line_, ShortestDecimal(value.Value, NumberSeparators().DecimalMark, 'E'));
         line_ += separator_;
     }
 
@@ -225,17 +232,17 @@ private:
     {
         line_.clear();
         for (std::size_t column = 0; column < columns_.size(); ++column) {
-            AppendCell(line_, column == soughtColumn_ ? solution.Sought.Text : cells_[column], separator_);
+            cellWriter_.Append(line_, column == soughtColumn_ ? solution.Sought.Text : cells_[column]);
             line_ += separator_;
         }
-        AppendCell(line_, solution.Eirp.Text, separator_);
+        cellWriter_.Append(line_, solution.Eirp.Text);
         line_ += separator_;
         if (solution.Solved)
             line_ += solution.EirpAboveLimit ? "yes" : "no";
         line_ += separator_;
-        AppendCell(line_, solution.PropagationLoss.Text, separator_);
+        cellWriter_.Append(line_, solution.PropagationLoss.Text);
         line_ += separator_;
-        AppendCell(line_, solution.FirstZoneRadius.Text, separator_);
+        cellWriter_.Append(line_, solution.FirstZoneRadius.Text);
         line_ += separator_;
         if (values_) {
             for (const std::size_t index : soughtValueColumns_)
@@ -250,7 +257,7 @@ private:
                 messages_ += kMessageSeparator;
             messages_ += message;
         }
-        AppendCell(line_, messages_, separator_);
+        cellWriter_.Append(line_, messages_);
         line_ += '\n';
         Write();
     }
@@ -264,6 +271,7 @@ private:
     RowSource& rows_;
     FreshSolver solver_;
     char separator_;
+    CellWriter cellWriter_{separator_};
     bool values_;
     TSolveMode mode_;
     LinkTexts texts_;
