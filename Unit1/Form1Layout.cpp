@@ -12,12 +12,7 @@ constexpr TFontProperties Bold = fnWindowBold;
 // name come from the quantity table (LinkQuantities.h).
 consteval TControlRow QuantityField(const char* field, TControlRow row)
 {
-    const TLinkQuantity& quantity = LinkQuantityInField(field);
-    row.name = quantity.Field;
-    row.kind = ckEdit;
-    row.text = quantity.InitialText;
-    row.accessibleName = quantity.AccessibleName;
-    return row;
+    return QuantityEdit(LinkQuantityInField(field), row);
 }
 
 // Labels lie on the link diagram, each over the part of the picture it names.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/QuantityTable.h"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -68,22 +70,7 @@ consteval const TLinkQuantity& LinkQuantityOf(std::string_view solver)
 // The quantity held by a field of the main window; a field without one does not compile.
 consteval const TLinkQuantity& LinkQuantityInField(std::string_view field)
 {
-    for (const TLinkQuantity& quantity : LinkQuantities)
-        if (quantity.Field == field)
-            return quantity;
-    throw "not a field of a link quantity";
+    return QuantityInField(LinkQuantities, field);
 }
 
-namespace LinkQuantityChecks {
-constexpr bool AccessibleNamesEndInTheirUnits()
-{
-    for (const TLinkQuantity& quantity : LinkQuantities) {
-        const std::string_view name = quantity.AccessibleName;
-        const std::size_t open = name.rfind('[');
-        if (open == std::string_view::npos || name.back() != ']' || name.substr(open + 1, name.size() - open - 2) != quantity.Unit)
-            return false;
-    }
-    return true;
-}
-static_assert(AccessibleNamesEndInTheirUnits());
-}  // namespace LinkQuantityChecks
+static_assert(AccessibleNamesEndInTheirUnits(LinkQuantities));

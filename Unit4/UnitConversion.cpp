@@ -16,20 +16,6 @@ constexpr Extended MilliwattsPerWatt = 1000.0L;
 constexpr Extended Ten = 10.0L;
 constexpr Extended Zero = 0.0L;
 
-constexpr TConversionQuantity QuantityTable[] = {
-    {WattsField, "watts", "W"},
-    {DbwField, "dbw", "dBW"},
-    {DbmField, "dbm", "dBm"},
-    {TransmitPowerDbwField, "power", "dBW"},
-    {AntennaGainDbiField, "gain", "dBi"},
-    {DbdField, "dbd", "dBd"},
-    {DbiField, "dbi", "dBi"},
-    {ErpDbwField, "erp-dbw", "dBW"},
-    {EirpDbwField, "eirp-dbw", "dBW"},
-    {ErpWattsField, "erp-watts", "W"},
-    {EirpWattsField, "eirp-watts", "W"},
-};
-
 constexpr TConversionFields ConversionTable[] = {
     {TConversion::WattsToDecibels, {WattsField, nullptr}, {DbwField, DbmField, nullptr, nullptr}},
     {TConversion::DbwToWattsDbm, {DbwField, nullptr}, {WattsField, DbmField, nullptr, nullptr}},
@@ -47,7 +33,7 @@ Extended Read(TFieldPort& fields, const char* name)
 // Every result of the window is written with four decimals.
 void Write(TFieldPort& fields, const char* name, Extended value)
 {
-    fields.WriteField(name, FormatGrouped(value, 4));
+    WriteGrouped(fields, name, value, 4);
 }
 
 // 10 × log10(x)
@@ -125,14 +111,9 @@ void DbiToDbd(TFieldPort& fields)
 
 }  // namespace
 
-std::span<const TConversionQuantity> ConversionQuantities()
-{
-    return QuantityTable;
-}
-
 const TConversionQuantity& ConversionQuantity(std::string_view field)
 {
-    for (const TConversionQuantity& quantity : QuantityTable)
+    for (const TConversionQuantity& quantity : ConversionQuantities)
         if (field == quantity.Field)
             return quantity;
     throw std::logic_error("a field of the unit conversion without its quantity");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbers/FieldPort.h"
+#include "numbers/QuantityTable.h"
 
 #include <array>
 #include <span>
@@ -33,13 +34,32 @@ enum class TConversion {
     DbiToDbd,         // Button6
 };
 
-// A field of the window as spojomer-solve names it.
+// The window's quantities, each described once: the edit field, its names
+// on the command line and in JSON, its unit, initial text and the Slovak
+// name a screen reader announces. The window's layout and spojomer-solve's
+// options, columns and initial texts come from here.
 struct TConversionQuantity {
     const char* Field;
-    std::string_view Name;  // option and column name, e.g. "dbm"
+    std::string_view Name;  // option and column name, e.g. "dbm"; result line and JSON key
     std::string_view Unit;
+    const char* InitialText;
+    const char* AccessibleName;  // ends in the unit in brackets
+    std::string_view Meaning;    // English, for --help
 };
-std::span<const TConversionQuantity> ConversionQuantities();
+inline constexpr TConversionQuantity ConversionQuantities[] = {
+    {WattsField, "watts", "W", "", "Výkon P [W]", "power in W"},
+    {DbwField, "dbw", "dBW", "", "Výkon P [dBW]", "power in dBW"},
+    {DbmField, "dbm", "dBm", "", "Výkon P [dBm]", "power in dBm"},
+    {TransmitPowerDbwField, "power", "dBW", "", "Vysielací výkon [dBW]", "transmit power in dBW"},
+    {AntennaGainDbiField, "gain", "dBi", "", "Zisk antény [dBi]", "antenna gain in dBi"},
+    {DbdField, "dbd", "dBd", "", "Relatívny zisk Gr [dBd]", "relative antenna gain Gr in dBd"},
+    {DbiField, "dbi", "dBi", "", "Absolútny zisk Ga [dBi]", "absolute antenna gain Ga in dBi"},
+    {ErpDbwField, "erp-dbw", "dBW", "", "ERP [dBW]", "ERP in dBW"},
+    {EirpDbwField, "eirp-dbw", "dBW", "", "EIRP [dBW]", "EIRP in dBW"},
+    {ErpWattsField, "erp-watts", "W", "", "ERP [W]", "ERP in W"},
+    {EirpWattsField, "eirp-watts", "W", "", "EIRP [W]", "EIRP in W"},
+};
+static_assert(AccessibleNamesEndInTheirUnits(ConversionQuantities));
 const TConversionQuantity& ConversionQuantity(std::string_view field);
 
 // What one conversion reads and writes, the latter in the order written.

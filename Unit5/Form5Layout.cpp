@@ -1,5 +1,7 @@
 #include "Form5Layout.h"
 
+#include "FresnelZone.h"
+
 #include "app/LayoutCheck.h"
 
 namespace {
@@ -8,6 +10,13 @@ constexpr TFontProperties Arial13{"Arial", 13, true};
 // The group box's own font, which its labels take over.
 constexpr TFontProperties GroupFont = fnWindowBold;
 constexpr TFontProperties Plain11 = fnWindow;
+
+// The edit field of a quantity: its name, initial text and accessible name
+// come from the window's quantity table (FresnelZone.h).
+consteval TControlRow QuantityField(const char* field, TControlRow row)
+{
+    return QuantityEdit(QuantityInField(FresnelQuantities, field), row);
+}
 
 // A row of underscores standing in for a separator line.
 constexpr const char* SeparatorLine = "____________________________________________________________";  // 60
@@ -31,25 +40,21 @@ constexpr TControlRow Rows[] = {
      .accessibleDescription = "Vypočítaj: polomer n-tej Fresnelovej zóny bn a maximálny polomer 1. zóny bnmax"},
     {.name = "Label9", .kind = ckLabel, .parent = "GroupBox1", .left = 104, .top = 155, .text = "Polomer n-tej Fresnelovej zóny (bn) =",
      .designWidth = 211},
-    {.name = "Edit6", .kind = ckEdit, .parent = "GroupBox1", .left = 328, .top = 152, .width = 65, .height = 21, .font = Plain11,
-     .readOnly = true, .tabOrder = 1, .accessibleName = "Polomer n-tej Fresnelovej zóny bn [m]"},
+    QuantityField("Edit6", {.parent = "GroupBox1", .left = 328, .top = 152, .width = 65, .height = 21, .font = Plain11,
+     .readOnly = true, .tabOrder = 1}),
     {.name = "Label11", .kind = ckLabel, .parent = "GroupBox1", .left = 400, .top = 160, .text = "m", .designWidth = 10},
     {.name = "Label10", .kind = ckLabel, .parent = "GroupBox1", .left = 40, .top = 184,
      .text = "Maximálny polomer 1. Fresnelovej zóny (bnmax) =", .designWidth = 280},
-    {.name = "Edit5", .kind = ckEdit, .parent = "GroupBox1", .left = 328, .top = 184, .width = 65, .height = 21, .font = Plain11,
-     .readOnly = true, .tabOrder = 0, .accessibleName = "Maximálny polomer 1. Fresnelovej zóny bnmax [m]"},
+    QuantityField("Edit5", {.parent = "GroupBox1", .left = 328, .top = 184, .width = 65, .height = 21, .font = Plain11,
+     .readOnly = true, .tabOrder = 0}),
     {.name = "Label12", .kind = ckLabel, .parent = "GroupBox1", .left = 400, .top = 192, .text = "m", .designWidth = 10},
 
     // The input fields belong to the window and lie over the group box, each
     // just right of its label; they keep the regular window font.
-    {.name = "Edit1", .kind = ckEdit, .left = 56, .top = 216, .width = 65, .height = 21, .tabOrder = 4,
-     .accessibleName = "Vzdialenosť l1 [m]"},
-    {.name = "Edit2", .kind = ckEdit, .left = 56, .top = 248, .width = 65, .height = 21, .tabOrder = 0,
-     .accessibleName = "Vzdialenosť l2 [m]"},
-    {.name = "Edit3", .kind = ckEdit, .left = 336, .top = 216, .width = 65, .height = 21, .text = "2400", .tabOrder = 1,
-     .accessibleName = "Frekvencia [MHz]"},
-    {.name = "Edit4", .kind = ckEdit, .left = 336, .top = 248, .width = 65, .height = 21, .text = "1", .tabOrder = 2,
-     .accessibleName = "Číslo poradia FZ"},
+    QuantityField("Edit1", {.left = 56, .top = 216, .width = 65, .height = 21, .tabOrder = 4}),
+    QuantityField("Edit2", {.left = 56, .top = 248, .width = 65, .height = 21, .tabOrder = 0}),
+    QuantityField("Edit3", {.left = 336, .top = 216, .width = 65, .height = 21, .tabOrder = 1}),
+    QuantityField("Edit4", {.left = 336, .top = 248, .width = 65, .height = 21, .tabOrder = 2}),
 
     {.name = "BitBtn1", .kind = ckBitBtn, .left = 192, .top = 408, .width = 81, .height = 25, .bitBtnKind = bkClose, .tabOrder = 5},
 };

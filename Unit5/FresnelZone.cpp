@@ -7,14 +7,8 @@
 
 namespace {
 
-constexpr TFresnelQuantity QuantityTable[] = {
-    {FirstDistanceField, "l1", "m", "", true},
-    {SecondDistanceField, "l2", "m", "", true},
-    {ZoneFrequencyField, "frequency", "MHz", "2400", true},
-    {ZoneNumberField, "zone", "", "1", true},
-    {ZoneRadiusField, "zone-radius", "m", "", false},
-    {ZoneMaxRadiusField, "first-fresnel-radius", "m", "", false},
-};
+// Both results are written with four decimals.
+constexpr int Decimals = 4;
 
 // The number in a field, which must be greater than 0.
 Extended ReadPositive(TFieldPort& fields, const char* name)
@@ -25,17 +19,7 @@ Extended ReadPositive(TFieldPort& fields, const char* name)
     return value;
 }
 
-void Write(TFieldPort& fields, const char* name, Extended value)
-{
-    fields.WriteField(name, FormatGrouped(value, 4));
-}
-
 }  // namespace
-
-std::span<const TFresnelQuantity> FresnelQuantities()
-{
-    return QuantityTable;
-}
 
 void ComputeFresnelZone(TFieldPort& fields)
 {
@@ -45,7 +29,7 @@ void ComputeFresnelZone(TFieldPort& fields)
         const Extended f = ReadPositive(fields, ZoneFrequencyField);  // MHz
         const Extended n = ReadPositive(fields, ZoneNumberField);
         const Extended lambda = Wavelength(f * HertzPerMegahertz);
-        Write(fields, ZoneRadiusField, SquareRoot((lambda * (n * (l2 * l1))) / (l2 + l1)));
-        Write(fields, ZoneMaxRadiusField, FirstZoneMaxRadius(lambda, l2 + l1));
+        WriteGrouped(fields, ZoneRadiusField, SquareRoot((lambda * (n * (l2 * l1))) / (l2 + l1)), Decimals);
+        WriteGrouped(fields, ZoneMaxRadiusField, FirstZoneMaxRadius(lambda, l2 + l1), Decimals);
     });
 }

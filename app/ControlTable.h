@@ -45,3 +45,16 @@ struct TControlRow {
     bool autoSize = true;                         // ckLabel: false keeps width and height as given
     int designWidth = 0;                          // ckLabel sized to its text: the width its text is stretched to; 0: none
 };
+
+// The edit field of a quantity that the window's quantity table in the core
+// describes (a row with Field, InitialText and AccessibleName): its name,
+// initial text and accessible name come from there, the rest from `row`.
+template <class TQuantity>
+consteval TControlRow QuantityEdit(const TQuantity& quantity, TControlRow row)
+{
+    row.name = quantity.Field;
+    row.kind = ckEdit;
+    row.text = quantity.InitialText;
+    row.accessibleName = quantity.AccessibleName;
+    return row;
+}

@@ -1,10 +1,8 @@
 #include "OneLinkOutput.h"
 
-#include "ShortestDecimal.h"
+#include "ExactValues.h"
+#include "Json.h"
 
-#include "numbers/NumberText.h"
-
-#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -14,37 +12,9 @@ constexpr const TLinkQuantity& Eirp = LinkQuantityOf("EIRP");
 constexpr const TLinkQuantity& PropagationLoss = LinkQuantityOf("TS");
 constexpr const TLinkQuantity& FirstZoneRadius = LinkQuantityOf("b1max");
 
-std::string JsonString(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned char>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
-}
-
-// The shortest decimal text that reads back as the same extended number;
-// independent of any locale.
-std::string JsonNumber(long double value)
-{
-    return ShortestDecimal(value, ".", 'e');
-}
-
 std::string JsonValue(const WrittenValue& value, std::string_view unit)
 {
-    return "{\"text\": " + JsonString(value.Text) + ", \"value\": " + JsonNumber(value.Value) + ", \"unit\": " + JsonString(unit) + "}";
+    return JsonResult(value.Text, value.Value, unit);
 }
 
 std::string Line(std::string_view name, const WrittenValue& value, std::string_view unit)
@@ -66,8 +36,7 @@ std::string ResultLines(const LinkSolution& solution, bool values)
                         Line(FirstZoneRadius.Name, solution.FirstZoneRadius, FirstZoneRadius.Unit);
     if (values) {
         const auto value = [](std::string_view name, const WrittenValue& written, std::string_view unit) {
-            return std::string(name) + "-value: " + ShortestDecimal(written.Value, NumberSeparators().DecimalMark, 'E') + " " +
-                   std::string(unit) + "\n";
+            return ValueName(name) + ": " + ExactValueText(written.Value) + " " + std::string(unit) + "\n";
         };
         lines += value(sought.Name, solution.Sought, sought.Unit) + value(Eirp.Name, solution.Eirp, Eirp.Unit) +
                  value(PropagationLoss.Name, solution.PropagationLoss, PropagationLoss.Unit) +
@@ -91,9 +60,6 @@ std::string ResultJson(const LinkSolution& solution)
         json += "  " + JsonString(PropagationLoss.Name) + ": " + JsonValue(solution.PropagationLoss, PropagationLoss.Unit) + ",\n";
         json += "  " + JsonString(FirstZoneRadius.Name) + ": " + JsonValue(solution.FirstZoneRadius, FirstZoneRadius.Unit) + ",\n";
     }
-    json += "  \"messages\": [";
-    for (std::size_t i = 0; i < solution.Messages.size(); ++i)
-        json += (i == 0 ? "" : ", ") + JsonString(solution.Messages[i]);
-    json += "]\n}\n";
+    json += "  \"messages\": " + JsonStrings(solution.Messages) + "\n}\n";
     return json;
 }

@@ -2,6 +2,7 @@
 
 #include "CsvCells.h"
 #include "CsvReader.h"
+#include "ExactValues.h"
 #include "ShortestDecimal.h"
 #include "Utf8.h"
 #include "Wording.h"
@@ -19,7 +20,8 @@ namespace {
 // value columns come before the messages.
 constexpr std::string_view kResultColumns[] = {LinkQuantityOf("EIRP").Name, "eirp-above-limit", LinkQuantityOf("TS").Name,
                                                LinkQuantityOf("b1max").Name};
-constexpr const char* kValueColumns[] = {"eirp-value", "propagation-loss-value", "first-fresnel-radius-value"};
+// The results with an exact value (--values), after the sought quantity's.
+constexpr std::string_view kValuedResults[] = {LinkQuantityOf("EIRP").Name, LinkQuantityOf("TS").Name, LinkQuantityOf("b1max").Name};
 constexpr std::string_view kFindColumn = "find";
 
 std::string AllNames()
@@ -208,12 +210,11 @@ private:
         }
         if (values_) {
             for (const std::size_t index : soughtValueColumns_) {
-                line_ += Quantities()[index].Name;
-                line_ += "-value";
+                line_ += ValueName(Quantities()[index].Name);
                 line_ += separator_;
             }
-            for (const char* name : kValueColumns) {
-                line_ += name;
+            for (const std::string_view name : kValuedResults) {
+                line_ += ValueName(name);
                 line_ += separator_;
             }
         }

@@ -8,23 +8,11 @@
 
 namespace {
 
-// What a field means, for --help.
-std::string_view ConversionMeaning(std::string_view field)
+// A quantity of a window's table as the command names it.
+template <class TQuantity>
+CommandField Named(const TQuantity& quantity)
 {
-    static const std::map<std::string_view, std::string_view> meanings = {
-        {WattsField, "power in W"},
-        {DbwField, "power in dBW"},
-        {DbmField, "power in dBm"},
-        {TransmitPowerDbwField, "transmit power in dBW"},
-        {AntennaGainDbiField, "antenna gain in dBi"},
-        {DbdField, "relative antenna gain Gr in dBd"},
-        {DbiField, "absolute antenna gain Ga in dBi"},
-        {ErpDbwField, "ERP in dBW"},
-        {EirpDbwField, "EIRP in dBW"},
-        {ErpWattsField, "ERP in W"},
-        {EirpWattsField, "EIRP in W"},
-    };
-    return meanings.at(field);
+    return {quantity.Field, quantity.Name, quantity.Unit, quantity.InitialText, quantity.Meaning};
 }
 
 std::vector<CommandField> ConversionFields(const auto& fields)
@@ -33,8 +21,7 @@ std::vector<CommandField> ConversionFields(const auto& fields)
     for (const char* field : fields) {
         if (field == nullptr)
             continue;
-        const TConversionQuantity& quantity = ConversionQuantity(field);
-        named.push_back({quantity.Field, quantity.Name, quantity.Unit, "", ConversionMeaning(field)});
+        named.push_back(Named(ConversionQuantity(field)));
     }
     return named;
 }
@@ -58,25 +45,11 @@ WindowCommand MakeConvertCommand()
     return command;
 }
 
-std::string_view FresnelMeaning(std::string_view field)
-{
-    static const std::map<std::string_view, std::string_view> meanings = {
-        {FirstDistanceField, "l1, distance from the transmitting antenna to the point"},
-        {SecondDistanceField, "l2, distance from the point to the receiving antenna"},
-        {ZoneFrequencyField, "frequency"},
-        {ZoneNumberField, "n, number of the Fresnel zone, need not be whole"},
-        {ZoneRadiusField, "bn, radius of the n-th zone at the point"},
-        {ZoneMaxRadiusField, "bn max, maximum radius of the first zone"},
-    };
-    return meanings.at(field);
-}
-
 WindowCommand MakeFresnelCommand()
 {
     WindowCalculation calculation;
-    for (const TFresnelQuantity& quantity : FresnelQuantities())
-        (quantity.Input ? calculation.Reads : calculation.Writes)
-            .push_back({quantity.Field, quantity.Name, quantity.Unit, quantity.InitialText, FresnelMeaning(quantity.Field)});
+    for (const TFresnelQuantity& quantity : FresnelQuantities)
+        (quantity.Input ? calculation.Reads : calculation.Writes).push_back(Named(quantity));
     calculation.Run = ComputeFresnelZone;
     WindowCommand command;
     command.Name = "fresnel";

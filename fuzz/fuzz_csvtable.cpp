@@ -155,10 +155,16 @@ std::optional<std::string> MarkFreeText(const std::string& cell, const std::stri
 // The main window's fields by number (Edit1..Edit11), its initial texts first.
 class FieldTexts final : public TLinkFields {
 public:
-    std::string Texts[12] = {"", "5", "2", "17", "", "", "15", "2", "-57", "2400", "", ""};
+    std::string Texts[12];
     std::vector<std::string> Messages;
     bool Written = false;
     bool Red = false;
+
+    FieldTexts()
+    {
+        for (const TLinkQuantity& quantity : LinkQuantities)
+            Texts[Number(quantity.Field)] = quantity.InitialText;
+    }
 
     static std::size_t Number(std::string_view name) { return static_cast<std::size_t>(std::atoi(std::string(name.substr(4)).c_str())); }
 

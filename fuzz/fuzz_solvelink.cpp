@@ -93,10 +93,15 @@ struct Call {
 class TableFields : public TLinkFields {
 public:
     // Edit1..Edit11 at their numbers, with the window's initial texts.
-    std::string Texts[12] = {"", "5", "2", "17", "", "", "15", "2", "-57", "2400", "", ""};
+    std::string Texts[12];
     std::vector<Call> Calls;
 
-    TableFields() { Calls.reserve(32); }
+    TableFields()
+    {
+        for (const TLinkQuantity& quantity : LinkQuantities)
+            Texts[FieldNumber(quantity.Field)] = quantity.InitialText;
+        Calls.reserve(32);
+    }
 
     std::string ReadField(const std::string& name) override
     {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Extended.h"
 #include "NotANumber.h"
+#include "NumberText.h"
 
 #include <string>
 #include <utility>
@@ -14,6 +16,9 @@ public:
     virtual ~TFieldPort() = default;
     virtual std::string ReadField(const std::string& name) = 0;
     virtual void WriteField(const std::string& name, const std::string& text) = 0;
+    // Writes a result: the text a window shows, and the number behind it for
+    // a port that keeps that too (spojomer-solve's exact values).
+    virtual void WriteResult(const std::string& name, const std::string& text, Extended) { WriteField(name, text); }
     // Shows one conversion message; returns once the user has dismissed it.
     virtual void Inform(const std::string& message) = 0;
 };
@@ -24,4 +29,10 @@ template <class Span>
 void InformIfNotANumber(TFieldPort& fields, const char* message, Span&& span)
 {
     SkipRestIfNotANumber(std::forward<Span>(span), [&] { fields.Inform(message); });
+}
+
+// Writes a result in the grouped form with that many decimals.
+inline void WriteGrouped(TFieldPort& fields, const std::string& name, Extended value, int decimals)
+{
+    fields.WriteResult(name, FormatGrouped(value, decimals), value);
 }

@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(QStringList, writes);
         TableFields fields;
-        const auto inputs = FresnelQuantities();
+        const auto inputs = FresnelQuantities;
         for (int i = 0; i < texts.size(); ++i) {
             QVERIFY(inputs[std::size_t(i)].Input);
             fields.Texts[inputs[std::size_t(i)].Field] = texts[i].toStdString();
@@ -92,12 +92,12 @@ private slots:
     void resultsAreWrittenInTheTablesOrder()
     {
         TableFields fields;
-        for (const TFresnelQuantity& quantity : FresnelQuantities())
+        for (const TFresnelQuantity& quantity : FresnelQuantities)
             if (quantity.Input)
-                fields.Texts[quantity.Field] = quantity.InitialText.empty() ? std::string("500") : std::string(quantity.InitialText);
+                fields.Texts[quantity.Field] = *quantity.InitialText == '\0' ? std::string("500") : std::string(quantity.InitialText);
         ComputeFresnelZone(fields);
         QStringList results;
-        for (const TFresnelQuantity& quantity : FresnelQuantities())
+        for (const TFresnelQuantity& quantity : FresnelQuantities)
             if (!quantity.Input)
                 results << QString::fromLatin1(quantity.Field) + QStringLiteral("=5,5902");
         QCOMPARE(fields.Writes, results);

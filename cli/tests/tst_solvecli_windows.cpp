@@ -45,7 +45,7 @@ QList<ResultField> ResultsOf(const QString& window, const QString& button)
                (unit.empty() ? QString() : " " + QString::fromUtf8(unit.data(), qsizetype(unit.size())));
     };
     if (window == "Form5") {
-        for (const TFresnelQuantity& quantity : FresnelQuantities())
+        for (const TFresnelQuantity& quantity : FresnelQuantities)
             if (!quantity.Input)
                 results << ResultField{quantity.Field, line(quantity.Name, quantity.Unit)};
         return results;
@@ -62,7 +62,7 @@ QString OptionOf(const QString& window, const QString& field)
     const std::string name = field.toStdString();
     if (window == "Form4")
         return "--" + QString::fromUtf8(ConversionQuantity(name).Name.data(), qsizetype(ConversionQuantity(name).Name.size()));
-    for (const TFresnelQuantity& quantity : FresnelQuantities())
+    for (const TFresnelQuantity& quantity : FresnelQuantities)
         if (name == quantity.Field)
             return "--" + QString::fromUtf8(quantity.Name.data(), qsizetype(quantity.Name.size()));
     return {};
