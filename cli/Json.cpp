@@ -27,8 +27,7 @@ std::string JsonString(std::string_view text)
 
 std::string JsonResult(std::string_view text, long double value, std::string_view unit)
 {
-    return "{\"text\": " + JsonString(text) + ", \"value\": " + ShortestDecimal(value, ".", 'e') + ", \"unit\": " + JsonString(unit) +
-           "}";
+    return "{\"text\": " + JsonString(text) + ", \"value\": " + ShortestDecimal(value, ".", 'e') + ", \"unit\": " + JsonString(unit) + "}";
 }
 
 std::string JsonStrings(const std::vector<std::string>& texts)

@@ -2,6 +2,8 @@
 
 #include "CsvCells.h"
 #include "CsvReader.h"
+#include "ExactValues.h"
+#include "Json.h"
 #include "Separators.h"
 #include "TableSolve.h"
 #include "Utf8.h"
@@ -28,6 +30,11 @@ public:
     {
         Texts[name] = text;
         Run->Written[name] = text;
+    }
+    void WriteResult(const std::string& name, const std::string& text, Extended value) override
+    {
+        WriteField(name, text);
+        Run->Values[name] = value.Value();
     }
     void Inform(const std::string& message) override { Run->Messages.push_back(message); }
 };
@@ -59,6 +66,8 @@ std::string InputNames(const WindowCommand& command)
 // What the command line asks for.
 struct WindowSettings {
     bool Help = false;
+    bool Json = false;                           // one run's results as JSON
+    bool Values = false;                         // each result's exact value as well
     std::map<std::string, std::string> Given;    // by input name
     std::map<std::string, std::string> GivenAt;  // where each input was given, for messages
     std::optional<std::size_t> Calculation;      // chosen by the inputs given or the switch
@@ -98,7 +107,8 @@ WindowSettings ParseWindowCommandLine(const WindowCommand& command, int argc, co
         if (equals != std::string_view::npos)
             inlineValue = std::string(argument.substr(equals + 1));
 
-        const bool isSwitch = !command.Switch.empty() && option.substr(2) == command.Switch;
+        const bool isOutputSwitch = option == "--json" || option == "--values";
+        const bool isSwitch = isOutputSwitch || (!command.Switch.empty() && option.substr(2) == command.Switch);
         const std::optional<Input> input = FindInput(command, std::string_view(option).substr(2));
         const bool takesValue =
             input || option == "--csv" || option == "--decimal-mark" || option == "--group-mark" || option == "--field-separator";
@@ -112,6 +122,10 @@ WindowSettings ParseWindowCommandLine(const WindowCommand& command, int argc, co
         if (isSwitch) {
             if (inlineValue)
                 Refuse("option " + option + " takes no value " + Where(index));
+            if (isOutputSwitch) {
+                (option == "--json" ? settings.Json : settings.Values) = true;
+                continue;
+            }
             Choose(command, settings, command.SwitchChooses, option + " " + Where(index), ExitUsage, "");
             continue;
         }
@@ -136,6 +150,8 @@ WindowSettings ParseWindowCommandLine(const WindowCommand& command, int argc, co
             settings.Separators.FieldSeparator = value;
         }
     }
+    if (settings.Json && settings.CsvPath)
+        Refuse("--json " + Where(seen["--json"]) + " is for one run; --csv writes a table");
     if (settings.Separators.FieldSeparator && !settings.CsvPath)
         Refuse("--field-separator " + Where(seen["--field-separator"]) + " applies only with --csv");
     return settings;
@@ -175,25 +191,43 @@ std::map<std::string, std::string> TypedTexts(const WindowCalculation& calculati
     return texts;
 }
 
-std::string ResultLines(const WindowCalculation& calculation, const WindowRun& run)
+std::string ResultLines(const WindowCalculation& calculation, const WindowRun& run, bool values)
 {
     std::string lines;
-    for (const CommandField& field : calculation.Writes) {
-        const auto at = run.Written.find(field.Field);
-        if (at == run.Written.end())
-            continue;
-        lines += std::string(field.Name) + ": " + at->second + (field.Unit.empty() ? "" : " " + std::string(field.Unit)) + "\n";
-    }
+    const auto line = [&](std::string_view name, const std::string& text, std::string_view unit) {
+        lines += std::string(name) + ": " + text + (unit.empty() ? "" : " " + std::string(unit)) + "\n";
+    };
+    for (const CommandField& field : calculation.Writes)
+        if (const auto at = run.Written.find(field.Field); at != run.Written.end())
+            line(field.Name, at->second, field.Unit);
+    if (values)
+        for (const CommandField& field : calculation.Writes)
+            if (const auto at = run.Values.find(field.Field); at != run.Values.end())
+                line(ValueName(field.Name), ExactValueText(at->second), field.Unit);
     return lines;
 }
 
-ExitCode RunOnce(const WindowCalculation& calculation, const WindowSettings& settings)
+// The results written, in the order the window writes them, then the messages.
+std::string ResultJson(const WindowCommand& command, const WindowCalculation& calculation, const WindowRun& run)
+{
+    std::string json = "{\n  \"command\": " + JsonString(command.Name) + ",\n";
+    for (const CommandField& field : calculation.Writes)
+        if (const auto at = run.Written.find(field.Field); at != run.Written.end())
+            json += "  " + JsonString(field.Name) + ": " + JsonResult(at->second, run.Values.at(field.Field), field.Unit) + ",\n";
+    return json + "  \"messages\": " + JsonStrings(run.Messages) + "\n}\n";
+}
+
+ExitCode RunOnce(const WindowCommand& command, const WindowCalculation& calculation, const WindowSettings& settings)
 {
     const WindowRun run = RunCalculation(calculation, TypedTexts(calculation, settings.Given));
-    std::fputs(ResultLines(calculation, run).c_str(), stdout);
-    std::fflush(stdout);
-    for (const std::string& message : run.Messages)
-        std::fprintf(stderr, "%s\n", message.c_str());
+    if (settings.Json) {
+        std::fputs(ResultJson(command, calculation, run).c_str(), stdout);
+    } else {
+        std::fputs(ResultLines(calculation, run, settings.Values).c_str(), stdout);
+        std::fflush(stdout);
+        for (const std::string& message : run.Messages)
+            std::fprintf(stderr, "%s\n", message.c_str());
+    }
     return run.Failed() ? ExitLinkFailed : ExitSolved;
 }
 
@@ -281,6 +315,11 @@ private:
             line_ += field.Name;
             line_ += separator_;
         }
+        if (settings_.Values)
+            for (const CommandField& field : calculation_->Writes) {
+                line_ += ValueName(field.Name);
+                line_ += separator_;
+            }
         line_ += "messages\n";
         Write();
     }
@@ -297,6 +336,12 @@ private:
                 AppendCell(line_, at->second, separator_);
             line_ += separator_;
         }
+        if (settings_.Values)
+            for (const CommandField& field : calculation_->Writes) {
+                if (const auto at = run.Values.find(field.Field); at != run.Values.end())
+                    AppendCell(line_, ExactValueText(at->second), separator_);
+                line_ += separator_;
+            }
         std::string messages;
         for (const std::string& message : run.Messages)
             messages += (messages.empty() ? "" : kMessageSeparator) + message;
@@ -362,17 +407,17 @@ ExitCode RunWindowCommand(const WindowCommand& command, int argc, const char* co
     const char separator = ApplySeparators(settings.Separators);
     if (settings.CsvPath)
         return RunTable(command, settings, separator);
-    return RunOnce(ChosenCalculation(command, settings, ""), settings);
+    return RunOnce(command, ChosenCalculation(command, settings, ""), settings);
 }
 
 std::string WindowCommandHelp(const WindowCommand& command)
 {
     const std::string name(command.Name);
     std::string text = "Usage: spojomer-solve " + name +
-                       " [INPUT OPTIONS]\n"
+                       " [INPUT OPTIONS] [--json] [--values]\n"
                        "       spojomer-solve " +
                        name +
-                       " --csv FILE [INPUT OPTIONS]\n"
+                       " --csv FILE [INPUT OPTIONS] [--values]\n"
                        "\n" +
                        std::string(command.Summary) + "\n";
     const auto option = [](std::string line, std::string_view meaning) {
@@ -400,6 +445,11 @@ std::string WindowCommandHelp(const WindowCommand& command)
                 text += option("  " + std::string(field.Name) + ": TEXT " + std::string(field.Unit), field.Meaning);
             }
     text += "\n"
+            "  --json                      write the results of one run as JSON, the\n"
+            "                              messages included\n"
+            "  --values                    write each result's exact value as well: the\n"
+            "                              shortest decimal that reads back as the same\n"
+            "                              number (lines NAME-value, columns NAME-value)\n"
             "  --csv FILE                  one run per row of a CSV table whose header names\n"
             "                              inputs (FILE \"-\" is standard input); the table\n"
             "                              is written with the results and the messages added\n"

@@ -55,6 +55,7 @@ const WindowCommand* FindWindowCommand(std::string_view name);
 // information box's, then the error box's when a failure ended it.
 struct WindowRun {
     std::map<std::string, std::string> Written;  // by field
+    std::map<std::string, long double> Values;   // the numbers behind the texts, by field
     std::vector<std::string> Messages;
     bool Failed() const { return Written.empty() || !Messages.empty(); }
 };

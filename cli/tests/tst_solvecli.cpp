@@ -579,6 +579,15 @@ private slots:
             << Lines({"l2;l1;zone-radius;first-fresnel-radius;messages", "3000;1000;6,3960;7,3855;",
                       "abc;0;;;Vstpné parametre musia byť kladné čísla!", "1E8;1E8;1\u202F651,4456;1\u202F651,4456;"})
             << "";
+        QTest::newRow("fresnel: a table with exact values, none for a row the window refuses")
+            << QStringList{"fresnel", "--csv", "-", "--values"} << QByteArray("l1;l2\n1000;3000\nabc;1\n") << LinkFailed
+            << Lines({"l1;l2;zone-radius;first-fresnel-radius;zone-radius-value;first-fresnel-radius-value;messages",
+                      "1000;3000;9,6825;11,1803;9,682458365518542213;11,180339887498948482;",
+                      "abc;1;;;;;Vstpné parametre musia byť kladné čísla!"})
+            << "";
+        QTest::newRow("fresnel: JSON is for one run")
+            << QStringList{"fresnel", "--csv", "-", "--json"} << QByteArray("l1\n1\n") << Usage << ""
+            << Lines({"spojomer-solve: --json (argument 4) is for one run; --csv writes a table"});
         QTest::newRow("fresnel: a column given as an option too")
             << QStringList{"fresnel", "--csv", "-", "--l1", "5"} << QByteArray("l1\n1\n") << Input << ""
             << Lines({"spojomer-solve: standard input, row 1, column 1: l1 is a column of the header and given by --l1 as well"});
@@ -606,11 +615,12 @@ private slots:
         QVERIFY(Solve({"--help"}).Out.contains("spojomer-solve convert ..."));
         const Run convert = Solve({"convert", "--help"});
         QCOMPARE(convert.ExitCode, Solved);
-        for (const char* line :
-             {"--watts W", "--dbw dBW", "--dbm dBm", "--power dBW", "--gain dBi", "--dbd dBd", "--dbi dBi", "--erp", "eirp-watts: TEXT W"})
+        for (const char* line : {"--watts W", "--dbw dBW", "--dbm dBm", "--power dBW", "--gain dBi", "--dbd dBd", "--dbi dBi", "--erp",
+                                 "eirp-watts: TEXT W", "--json", "--values"})
             QVERIFY2(convert.Out.contains(line), line);
         const Run fresnel = Solve({"fresnel", "-h"});
-        for (const char* line : {"--l1 m", "--l2 m", "--frequency MHz", "(initially 2400)", "--zone NUMBER", "zone-radius: TEXT m"})
+        for (const char* line :
+             {"--l1 m", "--l2 m", "--frequency MHz", "(initially 2400)", "--zone NUMBER", "zone-radius: TEXT m", "--json", "--values"})
             QVERIFY2(fresnel.Out.contains(line), line);
     }
 

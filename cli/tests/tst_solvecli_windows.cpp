@@ -2,7 +2,8 @@
 // convert` and `spojomer-solve fresnel`: the same texts typed into the real
 // window (offscreen) and given to the command must give the same result
 // texts, the same messages in the same order, and the exit code that goes
-// with them.
+// with them; as lines, with --values and as JSON. The exact values must be
+// the numbers behind the window's texts, to the last bit.
 
 #include "BoxAnswerer.h"
 #include "TestSeparators.h"
@@ -10,15 +11,22 @@
 #include "app/Application.h"
 #include "app/Edit.h"
 #include "numbers/Arithmetic.h"
+#include "numbers/Exceptions.h"
 #include "Unit4/Form4.h"
 #include "Unit4/UnitConversion.h"
 #include "Unit5/Form5.h"
 #include "Unit5/FresnelZone.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -29,32 +37,73 @@ struct Outcome {
     QString Results;  // "name: text unit" lines, in the order written
     QStringList Messages;
     int ExitCode = -1;
+    QMap<QString, QString> Texts;  // the results written, by name
 };
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // The window's result fields and their command-line names and units, in the order written.
 struct ResultField {
     const char* Field;
-    QString Line;  // "name: %1 unit"
+    QString Name;
+    QString Unit;
+    QString Line(const QString& text) const { return Name + ": " + text + (Unit.isEmpty() ? QString() : " " + Unit) + '\n'; }
 };
 
 QList<ResultField> ResultsOf(const QString& window, const QString& button)
 {
     QList<ResultField> results;
-    const auto line = [](std::string_view name, std::string_view unit) {
-        return QString::fromUtf8(name.data(), qsizetype(name.size())) + ": %1" +
-               (unit.empty() ? QString() : " " + QString::fromUtf8(unit.data(), qsizetype(unit.size())));
-    };
     if (window == "Form5") {
         for (const TFresnelQuantity& quantity : FresnelQuantities)
             if (!quantity.Input)
-                results << ResultField{quantity.Field, line(quantity.Name, quantity.Unit)};
+                results << ResultField{quantity.Field, FromView(quantity.Name), FromView(quantity.Unit)};
         return results;
     }
     const TConversionFields& conversion = Conversions()[std::size_t(button.mid(6).toInt() - 1)];
     for (const char* field : conversion.Writes)
         if (field != nullptr)
-            results << ResultField{field, line(ConversionQuantity(field).Name, ConversionQuantity(field).Unit)};
+            results << ResultField{field, FromView(ConversionQuantity(field).Name), FromView(ConversionQuantity(field).Unit)};
     return results;
+}
+
+// The numbers behind the texts the window writes, by field: its calculation
+// on the same texts, through a port that keeps them.
+class ValueFields final : public TFieldPort {
+public:
+    std::map<std::string, std::string> Texts;
+    std::map<std::string, long double> Values;
+
+    std::string ReadField(const std::string& name) override { return Texts[name]; }
+    void WriteField(const std::string& name, const std::string& text) override { Texts[name] = text; }
+    void WriteResult(const std::string& name, const std::string& text, Extended value) override
+    {
+        Texts[name] = text;
+        Values[name] = value.Value();
+    }
+    void Inform(const std::string&) override {}
+};
+
+std::map<std::string, long double> WindowValues(const QString& window, const QString& button, const QStringList& typed)
+{
+    ValueFields fields;
+    if (window == "Form5")
+        for (const TFresnelQuantity& quantity : FresnelQuantities)
+            fields.Texts[quantity.Field] = quantity.InitialText;
+    else
+        for (const TConversionQuantity& quantity : ConversionQuantities)
+            fields.Texts[quantity.Field] = quantity.InitialText;
+    for (const QString& assignment : typed)
+        fields.Texts[assignment.section('=', 0, 0).toStdString()] = assignment.section('=', 1).toStdString();
+    try {
+        if (window == "Form5")
+            ComputeFresnelZone(fields);
+        else
+            Convert(Conversions()[std::size_t(button.mid(6).toInt() - 1)].Conversion, fields);
+    } catch (const Exception&) {}
+    return fields.Values;
 }
 
 QString OptionOf(const QString& window, const QString& field)
@@ -87,30 +136,75 @@ Outcome InWindow(const QString& window, const QString& button, const QStringList
     Outcome outcome;
     for (const ResultField& result : results) {
         const QString text = form->Control<TEdit>(result.Field)->text();
-        if (text != Untouched)
-            outcome.Results += result.Line.arg(text) + '\n';
+        if (text != Untouched) {
+            outcome.Results += result.Line(text);
+            outcome.Texts[result.Name] = text;
+        }
     }
     outcome.Messages = boxes.Texts();
     outcome.ExitCode = outcome.Results.isEmpty() || !outcome.Messages.isEmpty() ? 1 : 0;
     return outcome;
 }
 
-Outcome OnCommandLine(const QString& window, const QString& button, const QStringList& typed)
+QByteArray OutputOf(const QString& window, const QString& button, const QStringList& typed, const QString& output, Outcome& outcome)
 {
     const TNumberSeparators& separators = NumberSeparators();
     QStringList arguments = {window == "Form4" ? "convert" : "fresnel", "--decimal-mark", QString::fromStdString(separators.DecimalMark),
                              "--group-mark", QString::fromStdString(separators.GroupMark)};
     if (button == "Button4")
         arguments << "--erp";
+    if (!output.isEmpty())
+        arguments << output;
     for (const QString& assignment : typed)
         arguments << OptionOf(window, assignment.section('=', 0, 0)) << assignment.section('=', 1);
     QProcess process;
     process.start(SOLVER_PROGRAM, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
-    QStringList messages = QString::fromUtf8(process.readAllStandardError()).split('\n');
-    messages.removeLast();  // after the last line break
-    return {QString::fromUtf8(process.readAllStandardOutput()), messages, process.exitCode()};
+    outcome.Messages = QString::fromUtf8(process.readAllStandardError()).split('\n');
+    outcome.Messages.removeLast();  // after the last line break
+    outcome.ExitCode = process.exitCode();
+    return process.readAllStandardOutput();
+}
+
+// The result lines and messages of one run; with --values, the value lines
+// follow the result lines, each "name-value: number unit".
+Outcome OnCommandLine(const QString& window, const QString& button, const QStringList& typed, const QString& output = {})
+{
+    Outcome outcome;
+    outcome.Results = QString::fromUtf8(OutputOf(window, button, typed, output, outcome));
+    return outcome;
+}
+
+// The results and messages of --json, in the form of the lines; the exact
+// values by result name, read from the JSON text itself (a JSON reader
+// would round them to double precision).
+Outcome OnCommandLineAsJson(const QString& window, const QString& button, const QStringList& typed, QMap<QString, long double>& values)
+{
+    Outcome outcome;
+    const QByteArray output = OutputOf(window, button, typed, "--json", outcome);
+    if (!outcome.Messages.isEmpty())
+        return {};  // --json writes its messages into the JSON
+    // Qt's reader refuses the whole document for a number beyond double range.
+    QString withoutNumbers = QString::fromUtf8(output);
+    withoutNumbers.replace(QRegularExpression(R"("value": [^,]+,)"), R"("value": 0,)");
+    const QJsonObject json = QJsonDocument::fromJson(withoutNumbers.toUtf8()).object();
+    if (json["command"].toString() != (window == "Form4" ? "convert" : "fresnel"))
+        return {};
+    for (const ResultField& result : ResultsOf(window, button)) {
+        const QJsonObject written = json[result.Name].toObject();
+        if (written.isEmpty())
+            continue;
+        if (written["unit"].toString() != result.Unit)
+            return {};
+        outcome.Results += result.Line(written["text"].toString());
+        const QRegularExpressionMatch number =
+            QRegularExpression('"' + result.Name + R"(": \{"text": "[^"]*", "value": ([^,]+),)").match(QString::fromUtf8(output));
+        values[result.Name] = ParseNumber(number.captured(1).toStdString(), TNumberSeparators{".", ""}).Value();
+    }
+    for (const QJsonValue message : json["messages"].toArray())
+        outcome.Messages << message.toString();
+    return outcome;
 }
 
 const QString Overflow = "Floating point overflow.";
@@ -198,6 +292,36 @@ private slots:
         QCOMPARE(onCommandLine.Results, inWindow.Results);
         QCOMPARE(onCommandLine.Messages, inWindow.Messages);
         QCOMPARE(onCommandLine.ExitCode, inWindow.ExitCode);
+
+        // The numbers behind the texts: each reads back from --values and
+        // from --json as the very number the window wrote, which its text
+        // shows rounded.
+        const std::map<std::string, long double> windowValues = WindowValues(window, button, typed);
+        const Outcome withValues = OnCommandLine(window, button, typed, "--values");
+        QVERIFY(withValues.Results.startsWith(inWindow.Results));
+        QStringList valueLines = withValues.Results.mid(inWindow.Results.size()).split('\n');
+        QCOMPARE(valueLines.takeLast(), QString());
+        QMap<QString, long double> jsonValues;
+        const Outcome asJson = OnCommandLineAsJson(window, button, typed, jsonValues);
+        QCOMPARE(asJson.Results, inWindow.Results);
+        QCOMPARE(asJson.Messages, inWindow.Messages);
+        QCOMPARE(asJson.ExitCode, inWindow.ExitCode);
+        int written = 0;
+        for (const ResultField& result : ResultsOf(window, button)) {
+            if (!inWindow.Texts.contains(result.Name))
+                continue;
+            const QString text = inWindow.Texts[result.Name];
+            QVERIFY2(windowValues.count(result.Field) == 1, result.Field);
+            const long double value = windowValues.at(result.Field);
+            QCOMPARE(QString::fromStdString(FormatGrouped(value, 4)), text);
+            QVERIFY(written < valueLines.size());
+            const QString line = valueLines[written++];
+            QVERIFY2(line.startsWith(result.Name + "-value: ") && line.endsWith(' ' + result.Unit), qPrintable(line));
+            QCOMPARE(ParseNumber(line.section(' ', 1, 1).toStdString()).Value(), value);
+            QCOMPARE(jsonValues.value(result.Name), value);
+        }
+        QCOMPARE(valueLines.size(), written);
+        QCOMPARE(jsonValues.size(), written);
     }
 };
 
