@@ -165,10 +165,11 @@ public:
                client.bottom() == area.bottom() && client.top() > area.top();
     }
 
+    // The whole screen where the window manager does not say (KWin without a panel).
     QRect WorkArea() const
     {
         const QList<unsigned long> area = Cardinals(Root(), "_NET_WORKAREA");
-        return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : QRect();
+        return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : QRect(QPoint(), ScreenSize());
     }
 
     // Whether the window manager offers the action (EWMH _NET_WM_ALLOWED_ACTIONS),
