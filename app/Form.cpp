@@ -113,11 +113,8 @@ void TForm::ShowWindowMinimised()
 {
     EnsureBuilt();
     PrepareFirstShowing();
-    // Qt 6.4 maps a window in the normal state whatever state it was given
-    // before (the initial state of its WM_HINTS), and a window manager takes
-    // no request to minimise a window it has not yet mapped: the window is
-    // minimised again as soon as the window manager reports it mapped.
-    minimiseWhenMapped_ = true;
+    // Shown minimised, the window asks to be mapped iconic (the initial state
+    // of its WM_HINTS), so the window manager never shows it.
     setWindowState(windowState() | Qt::WindowMinimized);
     setAttribute(Qt::WA_ShowWithoutActivating);
     show();
@@ -145,6 +142,8 @@ QPoint TForm::CentredPosition(QSize outerSize) const
 void TForm::CentreOnDesktop()
 {
     layout()->activate();
+    // Never shown, the window still has Qt's default size.
+    resize(minimumSize());
     QSize frame(0, 0);
     for (const TForm* other : ActivationOrder()) {
         if (other != this && other->isVisible()) {
@@ -160,7 +159,8 @@ void TForm::CentreOnDesktop()
 void TForm::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (centringPending_ && isVisible() && !isMaximized() && frameGeometry().size() != centredOuterSize_) {
+    // Not while minimised: Qt restores a window it is asked to move then.
+    if (centringPending_ && isVisible() && !isMinimized() && !isMaximized() && frameGeometry().size() != centredOuterSize_) {
         centringPending_ = false;
         move(CentredPosition(frameGeometry().size()));
     }

@@ -179,8 +179,7 @@ private:
     bool mainWindow_;
     bool hasIcon_;
     bool maximisable_;
-    bool resizingRefused_ = false;     // the window manager has been told the user may not resize it
-    bool minimiseWhenMapped_ = false;  // shown minimised: the window manager's first mapping is undone
+    bool resizingRefused_ = false;  // the window manager has been told the user may not resize it
     bool announcedAsDialog_;
     bool shownBefore_ = false;
     bool built_ = false;

@@ -21,11 +21,6 @@ void TForm::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    if (minimiseWhenMapped_ && !isMinimized()) {
-        minimiseWhenMapped_ = false;
-        setWindowState(windowState() | Qt::WindowMinimized);
-        return;
-    }
     FitClientArea(isMaximized());
     if (mainWindow_)
         TakeOthersAlong(isMinimized());
