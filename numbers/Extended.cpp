@@ -4,13 +4,11 @@
 
 // Each operation clears the flags, runs on operands the compiler must reload
 // after the clearing, and tests the flags on a result it must have stored
-// before the test. Inside a formula on its fast path the formula does both,
-// once for all its operations.
+// before the test. (Inside a formula on its fast path the formula does both,
+// once for all its operations, and the inline operation of Extended.h runs.)
 
-Extended operator+(Extended a, Extended b)
+Extended Extended::TestedSum(Extended a, Extended b)
 {
-    if (FaultTestsDeferred)
-        return a.value_ + b.value_;
     long double x = a.value_;
     long double y = b.value_;
     ClearFlagsIfRaised(kFaultFlags);
@@ -21,10 +19,8 @@ Extended operator+(Extended a, Extended b)
     return r;
 }
 
-Extended operator-(Extended a, Extended b)
+Extended Extended::TestedDifference(Extended a, Extended b)
 {
-    if (FaultTestsDeferred)
-        return a.value_ - b.value_;
     long double x = a.value_;
     long double y = b.value_;
     ClearFlagsIfRaised(kFaultFlags);
@@ -35,10 +31,8 @@ Extended operator-(Extended a, Extended b)
     return r;
 }
 
-Extended operator*(Extended a, Extended b)
+Extended Extended::TestedProduct(Extended a, Extended b)
 {
-    if (FaultTestsDeferred)
-        return a.value_ * b.value_;
     long double x = a.value_;
     long double y = b.value_;
     ClearFlagsIfRaised(kFaultFlags);
@@ -49,10 +43,8 @@ Extended operator*(Extended a, Extended b)
     return r;
 }
 
-Extended operator/(Extended a, Extended b)
+Extended Extended::TestedQuotient(Extended a, Extended b)
 {
-    if (FaultTestsDeferred)
-        return a.value_ / b.value_;
     long double x = a.value_;
     long double y = b.value_;
     ClearFlagsIfRaised(kFaultFlags);
@@ -61,36 +53,4 @@ Extended operator/(Extended a, Extended b)
     FloatBarrier(r);
     CheckFaults();
     return r;
-}
-
-// A sign change is exact and raises nothing.
-Extended operator-(Extended a)
-{
-    return -a.value_;
-}
-
-// No operand of the program is ever a NaN, so plain comparisons raise nothing.
-bool operator==(Extended a, Extended b)
-{
-    return a.value_ == b.value_;
-}
-bool operator!=(Extended a, Extended b)
-{
-    return a.value_ != b.value_;
-}
-bool operator<(Extended a, Extended b)
-{
-    return a.value_ < b.value_;
-}
-bool operator<=(Extended a, Extended b)
-{
-    return a.value_ <= b.value_;
-}
-bool operator>(Extended a, Extended b)
-{
-    return a.value_ > b.value_;
-}
-bool operator>=(Extended a, Extended b)
-{
-    return a.value_ >= b.value_;
 }

@@ -31,6 +31,20 @@ static_assert((FE_ALL_EXCEPT & ~kAllFlagBits) == 0 && FE_INVALID == 0x01 && FE_D
     asm volatile("" : "+m"(a), "+m"(b) : : "memory");
 }
 
+// The same for values the x87 unit holds in its registers, st(0) and st(1):
+// they stay there, where the barrier above stores and reloads them, which an
+// 80-bit value pays for with a stall. Ordered as every asm volatile is, among
+// the flag clearings and tests.
+[[gnu::always_inline]] inline void FloatRegisterBarrier(long double& value)
+{
+    asm volatile("" : "+t"(value));
+}
+
+[[gnu::always_inline]] inline void FloatRegisterBarrier(long double& a, long double& b)
+{
+    asm volatile("" : "+t"(a), "+u"(b));
+}
+
 // The fault flags raised, in either unit, since they were last cleared.
 [[gnu::always_inline]] inline int RaisedFaultFlags()
 {

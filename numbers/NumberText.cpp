@@ -67,9 +67,9 @@ long double ScaledExactly(unsigned long long integer, long long p)
 {
     long double value = static_cast<long double>(integer);
     long double power = kExactPowersOfTen[static_cast<std::size_t>(p < 0 ? -p : p)];
-    FloatBarrier(value, power);
+    FloatRegisterBarrier(value, power);
     value = p < 0 ? value / power : value * power;
-    FloatBarrier(value);
+    FloatRegisterBarrier(value);
     return value;
 }
 
