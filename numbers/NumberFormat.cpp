@@ -64,12 +64,18 @@ std::size_t MostText(const TNumberSeparators& separators)
 }
 
 // "NAN" and "INF" ("-INF"); nothing else of this program produces them.
-// Both have the largest exponent field, which one look at the encoding finds.
+// One look at the encoding clears every ordinary number: an exponent field
+// below the largest with the integer bit set, or zero (zero and the
+// denormals). The rest (infinities, NaNs, and the encodings the processor
+// refuses as operands, which compare as NaNs) are told apart as numbers.
 bool SpecialText(long double v, std::string& text)
 {
+    std::uint64_t significand;
     std::uint16_t exponentField;
+    std::memcpy(&significand, &v, sizeof significand);
     std::memcpy(&exponentField, reinterpret_cast<const unsigned char*>(&v) + 8, sizeof exponentField);
-    if ((exponentField & 0x7FFF) != 0x7FFF) [[likely]]
+    const unsigned exponent = exponentField & 0x7FFFu;
+    if (exponent != 0x7FFF && (exponent == 0 || (significand >> 63) != 0)) [[likely]]
         return false;
     if (std::isnan(v)) {
         text = "NAN";

@@ -12,6 +12,7 @@
 #include "numbers/FloatEnvironment.h"
 
 #include <cfloat>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <locale.h>
@@ -289,6 +290,16 @@ void NumberFormatsTest::notANumberAndInfinity()
     QCOMPARE(FormatGeneral(kInfinity, separators), std::string("INF"));
     QCOMPARE(FormatGrouped(-kInfinity, 4, separators), std::string("-INF"));
     QCOMPARE(FormatGeneral(-kInfinity, separators), std::string("-INF"));
+
+    // An encoding the processor refuses as an operand, here an unnormal (the
+    // integer bit clear under an ordinary exponent), compares as a NaN.
+    long double unnormal = 0.0L;
+    const std::uint64_t significand = 1ULL << 62;
+    const std::uint16_t exponentField = 0x3FFF;
+    std::memcpy(&unnormal, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&unnormal) + sizeof significand, &exponentField, sizeof exponentField);
+    QCOMPARE(FormatGrouped(unnormal, 3, separators), std::string("NAN"));
+    QCOMPARE(FormatGeneral(unnormal, separators), std::string("NAN"));
     QCOMPARE(PendingFlags(), 0);
 }
 
