@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-thread_local bool FaultTestsDeferred = false;
+constinit thread_local bool FaultTestsDeferred = false;
 
 void RaiseFault(int flags)
 {

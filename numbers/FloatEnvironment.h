@@ -82,7 +82,7 @@ inline constexpr std::uint32_t kFlagsWorthClearing = kAllFlagBits & ~static_cast
 // Set while a formula runs on the fast path (Formula.h): the operations of
 // Extended and the mathematical functions then leave the flags alone, and the
 // formula clears them once before and tests them once after.
-extern thread_local bool FaultTestsDeferred [[gnu::tls_model("initial-exec")]];
+extern constinit thread_local bool FaultTestsDeferred [[gnu::tls_model("initial-exec")]];
 
 // Puts the given pending fault flags into effect: resets the arithmetic and
 // throws EInvalidOp, EZeroDivide or EOverflow (in that order of precedence).
