@@ -2,6 +2,8 @@
 // exactly the fields its table row declares (spojomer-solve names its options
 // and columns after that table), in the declared order.
 
+#include "RecordedFields.h"
+
 #include "numbers/Arithmetic.h"
 #include "numbers/NumberText.h"
 #include "Unit4/UnitConversion.h"
@@ -14,25 +16,6 @@
 Q_DECLARE_METATYPE(TConversion)
 
 namespace {
-
-// The window's eleven fields as texts; reads and writes logged in order.
-class TableFields final : public TFieldPort {
-public:
-    std::map<std::string, std::string> Texts;
-    QStringList Reads, Writes, Messages;
-
-    std::string ReadField(const std::string& name) override
-    {
-        Reads << QString::fromStdString(name);
-        return Texts[name];
-    }
-    void WriteField(const std::string& name, const std::string& text) override
-    {
-        Writes << QString::fromStdString(name);
-        Texts[name] = text;
-    }
-    void Inform(const std::string& message) override { Messages << QString::fromStdString(message); }
-};
 
 QStringList Names(const auto& fields)
 {
@@ -67,22 +50,22 @@ private slots:
     {
         QFETCH(int, row);
         const TConversionFields& conversion = Conversions()[std::size_t(row)];
-        TableFields fields;
+        TRecordedFields fields;
         for (const char* input : conversion.Reads)
             if (input != nullptr)
                 fields.Texts[input] = std::string(1, '3');
         Convert(conversion.Conversion, fields);
 
         QCOMPARE(fields.Messages, QStringList());
-        QCOMPARE(fields.Writes, Names(conversion.Writes));
+        QCOMPARE(fields.WrittenFields(), Names(conversion.Writes));
         // ERP and EIRP in W read the dBW texts just written back; nothing else is read.
         QStringList inputs = fields.Reads;
-        inputs.removeIf([&](const QString& name) { return fields.Writes.contains(name); });
+        inputs.removeIf([&](const QString& name) { return fields.WrittenFields().contains(name); });
         QCOMPARE(inputs, Names(conversion.Reads));
         QVERIFY(inputs.size() == fields.Reads.size() || conversion.Conversion == TConversion::ErpEirp);
 
         // Every field has its own name and unit.
-        for (const QString& field : fields.Reads + fields.Writes)
+        for (const QString& field : fields.Reads + fields.WrittenFields())
             QVERIFY(!ConversionQuantity(field.toStdString()).Name.empty());
     }
 
@@ -90,7 +73,7 @@ private slots:
     void notANumberWritesNothing()
     {
         for (const TConversionFields& conversion : Conversions()) {
-            TableFields fields;
+            TRecordedFields fields;
             Convert(conversion.Conversion, fields);
             QCOMPARE(fields.Writes, QStringList());
             QCOMPARE(fields.Messages.size(), 1);

@@ -2,6 +2,8 @@
 // the order l1, l2, f, n and not one past the first that fails, which the
 // window can show only through the box that comes up.
 
+#include "RecordedFields.h"
+
 #include "numbers/Arithmetic.h"
 #include "numbers/Exceptions.h"
 #include "numbers/NumberText.h"
@@ -11,28 +13,6 @@
 
 #include <map>
 #include <string>
-
-namespace {
-
-class TableFields final : public TFieldPort {
-public:
-    std::map<std::string, std::string> Texts;
-    QStringList Reads, Writes, Messages;
-
-    std::string ReadField(const std::string& name) override
-    {
-        Reads << QString::fromStdString(name);
-        return Texts[name];
-    }
-    void WriteField(const std::string& name, const std::string& text) override
-    {
-        Writes << QString::fromStdString(name) + u'=' + QString::fromStdString(text);
-        Texts[name] = text;
-    }
-    void Inform(const std::string& message) override { Messages << QString::fromStdString(message); }
-};
-
-}  // namespace
 
 class TestFresnelZone : public QObject {
     Q_OBJECT
@@ -68,7 +48,7 @@ private slots:
         QFETCH(QStringList, reads);
         QFETCH(QString, failure);
         QFETCH(QStringList, writes);
-        TableFields fields;
+        TRecordedFields fields;
         const auto inputs = FresnelQuantities;
         for (int i = 0; i < texts.size(); ++i) {
             QVERIFY(inputs[std::size_t(i)].Input);
@@ -91,7 +71,7 @@ private slots:
     // the frequency and the zone number as the window starts (2400 MHz, 1).
     void resultsAreWrittenInTheTablesOrder()
     {
-        TableFields fields;
+        TRecordedFields fields;
         for (const TFresnelQuantity& quantity : FresnelQuantities)
             if (quantity.Input)
                 fields.Texts[quantity.Field] = *quantity.InitialText == '\0' ? std::string("500") : std::string(quantity.InitialText);

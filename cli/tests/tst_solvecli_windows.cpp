@@ -6,6 +6,7 @@
 // the numbers behind the window's texts, to the last bit.
 
 #include "BoxAnswerer.h"
+#include "RecordedFields.h"
 #include "TestSeparators.h"
 
 #include "app/Application.h"
@@ -71,24 +72,9 @@ QList<ResultField> ResultsOf(const QString& window, const QString& button)
 
 // The numbers behind the texts the window writes, by field: its calculation
 // on the same texts, through a port that keeps them.
-class ValueFields final : public TFieldPort {
-public:
-    std::map<std::string, std::string> Texts;
-    std::map<std::string, long double> Values;
-
-    std::string ReadField(const std::string& name) override { return Texts[name]; }
-    void WriteField(const std::string& name, const std::string& text) override { Texts[name] = text; }
-    void WriteResult(const std::string& name, const std::string& text, Extended value) override
-    {
-        Texts[name] = text;
-        Values[name] = value.Value();
-    }
-    void Inform(const std::string&) override {}
-};
-
 std::map<std::string, long double> WindowValues(const QString& window, const QString& button, const QStringList& typed)
 {
-    ValueFields fields;
+    TRecordedFields fields;
     if (window == "Form5")
         for (const TFresnelQuantity& quantity : FresnelQuantities)
             fields.Texts[quantity.Field] = quantity.InitialText;
