@@ -90,8 +90,12 @@ private:
 //  - A window hidden and shown again at once can be lost: a window manager
 //    that handles the withdrawal only after the new mapping (ICCCM asks a
 //    client to wait for it, Qt does not) leaves the window unmapped and
-//    withdrawn while Qt holds it shown. Once the window manager has withdrawn
-//    such a window (WM_STATE gone or Withdrawn), it is mapped anew.
+//    withdrawn while Qt holds it shown, or, when it took the window out of
+//    its frame only after the new mapping, mapped on the root window with
+//    no frame, no states and no window manager. Once the window manager has
+//    withdrawn such a window (WM_STATE gone or Withdrawn), it is mapped anew
+//    (first unmapped, if it is still mapped on the root window), and the
+//    window manager takes it as a new window.
 class TDesktopWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     TDesktopWatch(QWidget* window, std::function<void()> kept)
@@ -124,15 +128,22 @@ private:
         xcb_connection_t* connection = Connection();
         if (!connection || !window_->windowHandle() || !window_->windowHandle()->isVisible())
             return;
-        const TReply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id_), nullptr));
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED)
-            return;
         enum : uint32_t { WithdrawnState = 0 };  // ICCCM WM_STATE
         const auto state = Property(connection, id_, wmState_, wmState_);
         if (state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4 &&
             *static_cast<const uint32_t*>(xcb_get_property_value(state.get())) != WithdrawnState)
             return;  // managed: minimised, or about to be shown
+        const TReply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id_), nullptr));
+        if (!attributes)
+            return;
+        if (attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
+            // Mapped and withdrawn: lost only where the window manager left it on the root window.
+            const TReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, id_), nullptr));
+            if (!tree || tree->parent != tree->root)
+                return;
+            xcb_unmap_window(connection, id_);
+        }
         xcb_map_window(connection, id_);
         xcb_flush(connection);
     }

@@ -164,13 +164,61 @@ public:
     void Minimise(Window window) { Send(window, "WM_CHANGE_STATE", {IconicState}); }
     // What a taskbar sends when its entry is clicked (EWMH, source: a pager).
     void Activate(Window window) { Send(window, "_NET_ACTIVE_WINDOW", {2, CurrentTime}); }
-    // What a click into the window does: activated and raised (some window
-    // managers raise on an activation request only a window that is minimised,
-    // and take a request to restack it for the rest).
+    // What a click into the window does: activated and raised (EWMH
+    // _NET_RESTACK_WINDOW from a pager, sibling None, Above; some window
+    // managers raise on an activation request only a window that is
+    // minimised).
     void Raise(Window window)
     {
         Activate(window);
-        XRaiseWindow(display_, window);
+        Send(window, "_NET_RESTACK_WINDOW", {2, None, Above});
+    }
+
+    // The window's frame: its ancestor that is a child of the root window.
+    Window FrameOf(Window window) const
+    {
+        for (;;) {
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(display_, window, &root, &parent, &children, &count))
+                return window;
+            if (children)
+                XFree(children);
+            if (parent == root || parent == None)
+                return window;
+            window = parent;
+        }
+    }
+
+    // Whether no shown window lies over any part of this one, as the X
+    // server stacks them. The window manager's own list of the stacking
+    // order (_NET_CLIENT_LIST_STACKING) can disagree with it after a storm,
+    // and the X server keeps no picture of a covered part of a window.
+    bool InFront(Window window) const
+    {
+        const Window frame = FrameOf(window);
+        XWindowAttributes own;
+        if (!XGetWindowAttributes(display_, frame, &own))
+            return false;
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, root_, &root, &parent, &children, &count))
+            return false;
+        bool above = false, covered = false;
+        for (unsigned int i = 0; i < count && !covered; ++i) {  // bottom to top
+            if (children[i] == frame) {
+                above = true;
+                continue;
+            }
+            XWindowAttributes other;
+            if (above && XGetWindowAttributes(display_, children[i], &other) && other.map_state == IsViewable &&
+                other.c_class == InputOutput)
+                covered = other.x < own.x + own.width && own.x < other.x + other.width && other.y < own.y + own.height &&
+                          own.y < other.y + other.height;
+        }
+        if (children)
+            XFree(children);
+        return above && !covered;
     }
     // The maximise button: 2 toggles the state.
     void ToggleMaximised(Window window)
@@ -196,6 +244,30 @@ public:
     }
 
     void Flush() { XFlush(display_); }
+
+    // Waits until the window manager has handled every request sent before:
+    // under a storm it can be busy with them for seconds after the last one
+    // went out. It takes events in the order the X server delivers them, so
+    // once it has framed a window mapped now, the storm is behind it. The
+    // window takes no focus and is gone afterwards.
+    bool WindowManagerCaughtUp(int milliseconds)
+    {
+        XSetWindowAttributes attributes{};
+        const Window marker = XCreateWindow(display_, root_, 0, 0, 1, 1, 0, CopyFromParent, InputOutput, CopyFromParent, 0, &attributes);
+        XWMHints hints{};
+        hints.flags = InputHint;
+        hints.input = False;
+        XSetWMHints(display_, marker, &hints);
+        XMapWindow(display_, marker);
+        XFlush(display_);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+        bool framed = false;
+        while (!(framed = WmState(marker) == NormalState) && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        XDestroyWindow(display_, marker);
+        XFlush(display_);
+        return framed;
+    }
 
 private:
     void Send(Window window, const char* type, std::initializer_list<long> data)
@@ -300,7 +372,10 @@ int main(int argc, char** argv)
 
     // What a user does next: closes the box, and brings both windows back at
     // their design size, the main window last, by its taskbar entry.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    if (!desktop.WindowManagerCaughtUp(30000)) {
+        std::fprintf(stderr, "the window manager does not catch up with the storm\n");
+        return 1;
+    }
     desktop.Close(box);
     desktop.Flush();
     if (!WaitFor([&] { return !desktop.IsMapped(box); }, 10000)) {
@@ -366,8 +441,7 @@ int main(int argc, char** argv)
     // Looked at once it is in front: the X server keeps no picture of a covered window.
     WaitFor(
         [&] {
-            const auto stacking = desktop.Longs(DefaultRootWindow(display), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
-            if (stacking.empty() || Window(stacking.back()) != mainWindow) {
+            if (!desktop.InFront(mainWindow)) {
                 desktop.Raise(mainWindow);  // clicked again: a window shown meanwhile may have come over it
                 desktop.Flush();
                 return false;
