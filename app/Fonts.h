@@ -29,3 +29,11 @@ QFont ControlFont(const TFontProperties& wanted, double layoutScale);
 
 // The width in pixels the text takes in the font, rounded up to whole pixels.
 int TextWidth(const QFont& font, const QString& text);
+
+// The faces that stand in for the ones the windows were laid out in are
+// narrower or wider, so a label would end short of its neighbour or run into
+// it. Its text is stretched, all letters by the same factor, to the stretch
+// that brings it nearest to the width it was laid out for: the lowest such
+// stretch within 3 of the proportional guess, or none when no stretch there
+// comes nearer than the font as it is.
+QFont StretchedToWidth(QFont font, const QString& text, int width);

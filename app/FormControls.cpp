@@ -12,10 +12,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <array>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -58,60 +54,6 @@ QWidget* CreateButton(const TControlRow& row, QWidget* parent)
 QWidget* CreateGroupBox(const TControlRow& row, QWidget* parent)
 {
     return new QGroupBox(QString::fromUtf8(row.text), parent);
-}
-
-// The faces that stand in for the ones the windows were laid out in are
-// narrower or wider, so a label would end short of its neighbour or run into
-// it. A label with a design width is stretched, all its letters by the same
-// factor, to the stretch that brings its text nearest to that width (the
-// lowest such stretch, within 3 of the proportional guess). Every stretch
-// measured loads a face of its own, which is most of what building a window
-// costs, so the search walks from the guess to where the width crosses the
-// wanted one instead of measuring every stretch: the width never shrinks as
-// the stretch grows.
-QFont StretchedToWidth(QFont font, const QString& text, int width)
-{
-    const int natural = TextWidth(font, text);
-    if (natural <= 0 || natural == width)
-        return font;
-    const int guess = int(std::lround(100.0 * width / natural));
-    const int low = std::max(1, guess - 3);
-    const int high = std::min(4000, guess + 3);
-    if (low > high)
-        return font;
-    std::array<int, 7> measured;
-    measured.fill(-1);
-    const auto widthAt = [&](int stretch) {
-        int& known = measured[std::size_t(stretch - low)];
-        if (known < 0) {
-            font.setStretch(stretch);
-            known = TextWidth(font, text);
-        }
-        return known;
-    };
-    // below: the highest stretch not wider than wanted (low - 1 when none is).
-    int below = std::clamp(guess, low, high);
-    if (widthAt(below) <= width) {
-        while (below < high && widthAt(below + 1) <= width)
-            ++below;
-    } else {
-        while (below >= low && widthAt(below) > width)
-            --below;
-    }
-    const int above = below + 1;  // the lowest stretch wider than wanted
-    int best = 100;
-    int bestError = std::abs(natural - width);
-    const int belowError = below >= low ? width - widthAt(below) : INT_MAX;
-    const int aboveError = above <= high ? widthAt(above) - width : INT_MAX;
-    if (belowError <= aboveError && belowError < bestError) {
-        while (below > low && widthAt(below - 1) == widthAt(below))
-            --below;
-        best = below;
-    } else if (aboveError < bestError) {
-        best = above;
-    }
-    font.setStretch(best);
-    return font;
 }
 
 // Only the selected radio button of a parent is a tab stop (all of them when none is selected).

@@ -7,14 +7,19 @@
 #include "program/Startup.h"
 
 #include "Unit1/Form1.h"
+#include "Unit1/Form1Layout.h"
 #include "Unit4/Form4.h"
+#include "Unit4/Form4Layout.h"
 #include "Unit5/Form5.h"
+#include "Unit5/Form5Layout.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -32,8 +37,40 @@ TForm* Window(const QString& name)
     return nullptr;
 }
 
+std::span<const TControlRow> LayoutOf(const QString& window)
+{
+    if (window == QLatin1String("Form1"))
+        return Form1Layout();
+    if (window == QLatin1String("Form4"))
+        return Form4Layout();
+    return Form5Layout();
+}
+
 // The stretch lands on whole percents, so the text may end a pixel or two off.
 constexpr int Tolerance = 2;
+
+// The stretch a label's text gets, found by measuring every stretch within 3
+// of the proportional guess: the nearest width, the lowest stretch of several
+// as near, none if the font as it is comes as near (0, the font's own).
+int StretchByMeasuringEach(QFont font, const QString& text, int width)
+{
+    font.setStretch(0);
+    const int natural = TextWidth(font, text);
+    if (natural <= 0 || natural == width)
+        return 0;
+    const int guess = int(std::lround(100.0 * width / natural));
+    int best = 100;
+    int bestError = std::abs(natural - width);
+    for (int stretch = std::max(1, guess - 3); stretch <= std::min(4000, guess + 3); ++stretch) {
+        font.setStretch(stretch);
+        const int error = std::abs(TextWidth(font, text) - width);
+        if (error < bestError) {
+            best = stretch;
+            bestError = error;
+        }
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -51,6 +88,37 @@ private slots:
     }
 
     void cleanupTestCase() { DestroyApplicationWindows(); }
+
+    // Every label laid out to a width gets the stretch that measuring each
+    // stretch finds, though the windows measure only a few of them.
+    void stretchIsTheOneMeasuringEachFinds_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << "Form1";
+        QTest::newRow("unit conversion") << "Form4";
+        QTest::newRow("Fresnel window") << "Form5";
+    }
+
+    void stretchIsTheOneMeasuringEachFinds()
+    {
+        QFETCH(QString, window);
+        TForm* form = Window(window);
+        QVERIFY(form);
+        int stretched = 0;
+        for (const TControlRow& row : LayoutOf(window)) {
+            if (row.kind != ckLabel || !row.autoSize || row.designWidth <= 0)
+                continue;
+            const auto* label = form->findChild<QLabel*>(QString::fromUtf8(row.name));
+            QVERIFY2(label, row.name);
+            const int wanted = StretchByMeasuringEach(label->font(), label->text(), form->Scaled(row.designWidth));
+            QVERIFY2(label->font().stretch() == wanted, qPrintable(QString("%1 \"%2\": stretch %3, measuring each finds %4")
+                                                                       .arg(row.name, label->text())
+                                                                       .arg(label->font().stretch())
+                                                                       .arg(wanted)));
+            stretched += wanted != 0;
+        }
+        QVERIFY(stretched > 0);
+    }
 
     // design width: the width of the text as laid out, in design pixels.
     void textReachesItsDesignWidth_data()
