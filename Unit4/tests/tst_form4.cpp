@@ -1,7 +1,8 @@
 // The unit conversion window: its conversions on the worked examples, the
 // messages of its boxes, the faults that keep earlier writes, the texts that
-// no longer read back, its layout and its tab order. Closing, showing again
-// and Enter are checked with the other windows in program/tests/tst_secondarywindows.
+// no longer read back and its layout. The tab order, labels clear of the
+// controls, closing, showing again and Enter are checked with the other
+// windows in program/tests/tst_secondarywindows.
 
 #include "Unit4/Form4.h"
 
@@ -313,18 +314,6 @@ private slots:
         QCOMPARE(Field("Edit6")->text(), QString("1,2346"));
     }
 
-    void tabOrderRunsThroughTheThreeGroups()
-    {
-        QCOMPARE(QApplication::focusWidget(), Field("Edit1"));
-        QStringList sequence;
-        for (int i = 0; i < 18; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            sequence << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(sequence, QStringList({"Edit2", "Edit3", "Button1", "Button2", "Button3", "Edit4", "Edit5", "Button4", "Edit8", "Edit9",
-                                        "Edit10", "Edit11", "Button5", "Button6", "Edit6", "Edit7", "BitBtn1", "Edit1"}));
-    }
-
     void resultFieldsAreReadOnlyTabStops()
     {
         for (const char* name : {"Edit8", "Edit9", "Edit10", "Edit11"}) {
@@ -337,20 +326,9 @@ private slots:
             QVERIFY2(!edit->accessibleName().isEmpty() && edit->text().isEmpty(), qPrintable(edit->objectName()));
     }
 
-    void layoutKeepsLabelsClearOfFieldsAndButtons()
+    void groupBoxesAndLabelFonts()
     {
         QWidget* client = form_->ClientArea();
-        const auto rectOf = [client](QWidget* w) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); };
-        QList<QWidget*> controls;
-        for (TEdit* edit : form_->findChildren<TEdit*>())
-            controls << edit;
-        for (QPushButton* button : form_->findChildren<QPushButton*>())
-            controls << button;
-        for (QLabel* label : form_->findChildren<QLabel*>()) {
-            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->objectName()));
-            for (QWidget* control : controls)
-                QVERIFY2(!rectOf(label).intersects(rectOf(control)), qPrintable(label->objectName() + " over " + control->objectName()));
-        }
         for (QGroupBox* group : form_->findChildren<QGroupBox*>()) {
             QVERIFY(group->title().isEmpty());
             QVERIFY(client->rect().contains(group->geometry()));
@@ -371,12 +349,6 @@ private slots:
             return font;
         };
         QCOMPARE(unstretched(form_->Control<QLabel>("Label21")->font()), unstretched(bold));
-
-        // Inside a group box a label shows the group box's own shade, not a band of another colour.
-        auto* group = form_->Control<QGroupBox>("GroupBox2");
-        const QRect line = form_->Control<QLabel>("Label15")->geometry();
-        const QImage picture = group->grab().toImage();
-        QCOMPARE(picture.pixelColor(line.center().x(), line.top() + 1), picture.pixelColor(line.left() - 4, line.top() + 1));
     }
 };
 

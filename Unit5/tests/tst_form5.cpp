@@ -1,7 +1,8 @@
 // The Fresnel zone window: the radii of the worked examples, the order in
 // which its fields are examined, the one sentence in two boxes, faults, its
-// layout and its tab order. Closing, showing again and Enter are checked
-// with the other windows in program/tests/tst_secondarywindows.
+// layout. The tab order, labels clear of the controls, closing, showing
+// again and Enter are checked with the other windows in
+// program/tests/tst_secondarywindows.
 
 #include "Unit5/Form5.h"
 
@@ -256,15 +257,8 @@ private slots:
         QCOMPARE(Field("Edit5")->text(), Untouched);
     }
 
-    void tabOrderStartsAtTheSecondDistance()
+    void resultFieldsAreReadOnly()
     {
-        QCOMPARE(QApplication::focusWidget(), Field("Edit2"));
-        QStringList sequence;
-        for (int i = 0; i < 8; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            sequence << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(sequence, QStringList({"Edit3", "Edit4", "Edit5", "Edit6", "Button1", "Edit1", "BitBtn1", "Edit2"}));
         QVERIFY(Field("Edit5")->isReadOnly());
         QVERIFY(Field("Edit6")->isReadOnly());
     }
@@ -303,24 +297,6 @@ private slots:
             QVERIFY(!regular->font().bold());
             QCOMPARE(regular->font().pixelSize(), form_->Scaled(11));
         }
-
-        // No label lies under a field or a button.
-        const auto rectOf = [client](QWidget* w) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); };
-        QList<QWidget*> controls;
-        for (TEdit* edit : form_->findChildren<TEdit*>())
-            controls << edit;
-        for (QPushButton* button : form_->findChildren<QPushButton*>())
-            controls << button;
-        for (QLabel* label : form_->findChildren<QLabel*>()) {
-            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->objectName()));
-            for (QWidget* control : controls)
-                QVERIFY2(!rectOf(label).intersects(rectOf(control)), qPrintable(label->objectName() + " under " + control->objectName()));
-        }
-
-        // Inside the group box a label shows the group box's own shade, not a band of another colour.
-        const QRect line = form_->Control<QLabel>("Label8")->geometry();
-        const QImage picture = group->grab().toImage();
-        QCOMPARE(picture.pixelColor(line.center().x(), line.top() + 1), picture.pixelColor(line.left() - 4, line.top() + 1));
     }
 };
 

@@ -1,7 +1,8 @@
 // The four windows the main window's menu shows, as start-up creates them:
-// the stock Close button and the focus when they come up, every way of
-// closing them and what survives it (the texts and the focused control),
-// Enter in a field, and a second show that only raises.
+// the stock Close button and the focus when they come up, the tab sequence,
+// labels clear of the controls, every way of closing them and what survives
+// it (the texts and the focused control), Enter in a field, and a second
+// show that only raises.
 
 #include "BoxAnswerer.h"
 #include "TestSeparators.h"
@@ -19,6 +20,9 @@
 #include "Unit5/Form5.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -283,6 +287,80 @@ private slots:
         QTest::keyClick(focused, Qt::Key_Space);
         QCOMPARE(pressed.count(), 2);
         QCOMPARE(boxes.Texts(), QStringList());
+    }
+
+    // Tab goes through every tab stop of the window in its order and comes
+    // back round to the first.
+    void tabGoesRoundTheWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("sequence");  // from the first tab stop
+        QTest::newRow("help") << "Pomoc" << QStringList{"BitBtn1"};
+        QTest::newRow("about") << "Info" << QStringList{"BitBtn1"};
+        QTest::newRow("unit conversion: through the three groups")
+            << "Form4" << QStringList{"Edit1", "Edit2", "Edit3",  "Button1", "Button2", "Button3", "Edit4", "Edit5", "Button4",
+                                      "Edit8", "Edit9", "Edit10", "Edit11",  "Button5", "Button6", "Edit6", "Edit7", "BitBtn1"};
+        QTest::newRow("Fresnel zone: from the second distance")
+            << "Form5" << QStringList{"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Button1", "Edit1", "BitBtn1"};
+    }
+
+    void tabGoesRoundTheWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, sequence);
+        TForm* form = WindowNamed(window);
+        QVERIFY(ShowByMenu(form));
+        form->findChild<QWidget*>(sequence.first())->setFocus();
+        QStringList visited = {QApplication::focusWidget()->objectName()};
+        for (qsizetype i = 0; i < sequence.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, sequence + QStringList{sequence.first()});
+    }
+
+    // No label lies under a field or a button or reaches out of its parent,
+    // and a line drawn inside a group box shows the group box's own shade,
+    // not a band of another colour.
+    void labelsStandClearOfTheControls_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("lineInAGroup");  // a label drawing a line inside a group box, if there is one
+        QTest::newRow("help") << "Pomoc" << QString();
+        QTest::newRow("about") << "Info" << QString();
+        QTest::newRow("unit conversion") << "Form4"
+                                         << "Label15";
+        QTest::newRow("Fresnel zone") << "Form5"
+                                      << "Label8";
+    }
+
+    void labelsStandClearOfTheControls()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, lineInAGroup);
+        TForm* form = WindowNamed(window);
+        QVERIFY(ShowByMenu(form));
+        QWidget* client = form->ClientArea();
+        const auto rectOf = [client](QWidget* w) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); };
+        QList<QWidget*> controls;
+        for (TEdit* edit : form->findChildren<TEdit*>())
+            controls << edit;
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            controls << button;
+        const QList<QLabel*> labels = form->findChildren<QLabel*>();
+        QVERIFY(!labels.isEmpty());
+        for (QLabel* label : labels) {
+            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->objectName()));
+            for (QWidget* control : controls)
+                QVERIFY2(!rectOf(label).intersects(rectOf(control)), qPrintable(label->objectName() + " under " + control->objectName()));
+        }
+        if (lineInAGroup.isEmpty())
+            return;
+        auto* line = form->Control<QLabel>(qPrintable(lineInAGroup));
+        QVERIFY(qobject_cast<QGroupBox*>(line->parentWidget()));
+        const QImage picture = line->parentWidget()->grab().toImage();
+        const QRect at = line->geometry();
+        QCOMPARE(picture.pixelColor(at.center().x(), at.top() + 1), picture.pixelColor(at.left() - 4, at.top() + 1));
     }
 
     void secondShowOnlyRaises_data()
