@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -56,6 +57,26 @@ constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
         powers[k] = powers[k - 1] * 10;
     return powers;
 }();
+
+// v / 10^n and whether the remainder reaches half of 10^n, for n from 0
+// to 19: one function for each n, whose constant divisor the compiler turns
+// into a multiplication, where a division by a variable takes tens of cycles.
+struct RoundedQuotient {
+    std::uint64_t Value;
+    bool RoundUp;
+};
+template <std::size_t N>
+RoundedQuotient DividedByPowerOfTen(std::uint64_t v)
+{
+    constexpr std::uint64_t unit = kPowersOfTen[N];
+    return {v / unit, v % unit >= unit / 2};
+}
+template <std::size_t... N>
+constexpr auto Dividers(std::index_sequence<N...>)
+{
+    return std::array<RoundedQuotient (*)(std::uint64_t), sizeof...(N)>{&DividedByPowerOfTen<N>...};
+}
+constexpr auto kDividers = Dividers(std::make_index_sequence<kPowersOfTen.size()>());
 
 constexpr std::uint64_t kLow = 100000000000000000ULL;    // 10^17
 constexpr std::uint64_t kHigh = 1000000000000000000ULL;  // 10^18
@@ -156,10 +177,9 @@ DecimalDigits RoundDigits(const EighteenDigits& digits, int keep)
             ++size;
     }
     if (keep < size) {
-        const unsigned long long unit = kPowersOfTen[static_cast<std::size_t>(size - keep)];
-        const bool roundUp = kept % unit >= unit / 2;
-        kept /= unit;
-        if (roundUp && ++kept == kPowersOfTen[static_cast<std::size_t>(keep)]) {
+        const RoundedQuotient quotient = kDividers[static_cast<std::size_t>(size - keep)](kept);
+        kept = quotient.Value;
+        if (quotient.RoundUp && ++kept == kPowersOfTen[static_cast<std::size_t>(keep)]) {
             kept = 1;  // the carry ran out of d1
             ++result.Exponent;
         }
