@@ -193,8 +193,12 @@ DecimalDigits RoundDigits(const EighteenDigits& digits, int keep)
     static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                      "8081828384858687888990919293949596979899";
-    char text[20];
-    char* const end = text + sizeof text;
+    // Written backwards to the middle of the buffer, so that a copy of the
+    // whole size of Digits from the first digit on stays inside it: a copy of
+    // a constant size, which needs no call.
+    constexpr std::size_t kDigitsSize = sizeof result.Digits;
+    char text[2 * kDigitsSize] = {};
+    char* const end = text + kDigitsSize;
     char* begin = end;
     for (; kept >= 100; kept /= 100) {
         const auto pair = static_cast<std::size_t>(kept % 100) * 2;
@@ -208,6 +212,6 @@ DecimalDigits RoundDigits(const EighteenDigits& digits, int keep)
         *--begin = static_cast<char>('0' + kept);
     }
     result.Count = static_cast<std::size_t>(end - begin);
-    std::memcpy(result.Digits, begin, result.Count);
+    std::memcpy(result.Digits, begin, kDigitsSize);
     return result;
 }
