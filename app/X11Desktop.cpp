@@ -54,11 +54,18 @@ xcb_window_t RootOf(xcb_connection_t* connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
+// The X window a widget has now: Qt makes a new one when a closed window is
+// shown again.
+xcb_window_t IdOf(const QWidget* window)
+{
+    return xcb_window_t(window->internalWinId());
+}
+
 // Watches one property of one window; owned by the window.
 class TPropertyWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     TPropertyWatch(QWidget* window, xcb_atom_t property, std::function<void()> changed)
-        : QObject(window), id_(xcb_window_t(window->winId())), property_(property), changed_(std::move(changed))
+        : QObject(window), window_(window), property_(property), changed_(std::move(changed))
     {
         qApp->installNativeEventFilter(this);
     }
@@ -72,14 +79,14 @@ public:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        if (property->window == id_ && property->atom == property_ && property->state == XCB_PROPERTY_NEW_VALUE)
+        if (property->window == IdOf(window_) && property->atom == property_ && property->state == XCB_PROPERTY_NEW_VALUE)
             // Queued: Qt's own handling of the event (for the frame extents: dropping its stale frame) comes first.
             QMetaObject::invokeMethod(this, changed_, Qt::QueuedConnection);
         return false;
     }
 
 private:
-    xcb_window_t id_;
+    QWidget* window_;
     xcb_atom_t property_;
     std::function<void()> changed_;
 };
@@ -99,8 +106,7 @@ private:
 class TDesktopWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     TDesktopWatch(QWidget* window, std::function<void()> kept)
-        : QObject(window), window_(window), id_(xcb_window_t(window->winId())), wmState_(Atom(Connection(), "WM_STATE")),
-          kept_(std::move(kept))
+        : QObject(window), window_(window), wmState_(Atom(Connection(), "WM_STATE")), kept_(std::move(kept))
     {
         qApp->installNativeEventFilter(this);
     }
@@ -112,11 +118,11 @@ public:
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         const auto kind = event->response_type & 0x7f;
-        if (kind == XCB_MAP_NOTIFY && static_cast<const xcb_map_notify_event_t*>(message)->window == id_) {
+        if (kind == XCB_MAP_NOTIFY && static_cast<const xcb_map_notify_event_t*>(message)->window == IdOf(window_)) {
             QMetaObject::invokeMethod(this, kept_, Qt::QueuedConnection);
         } else if (kind == XCB_PROPERTY_NOTIFY) {
             const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-            if (property->window == id_ && property->atom == wmState_)
+            if (property->window == IdOf(window_) && property->atom == wmState_)
                 QMetaObject::invokeMethod(this, &TDesktopWatch::MapIfLost, Qt::QueuedConnection);
         }
         return false;
@@ -128,28 +134,28 @@ private:
         xcb_connection_t* connection = Connection();
         if (!connection || !window_->windowHandle() || !window_->windowHandle()->isVisible())
             return;
+        const xcb_window_t id = IdOf(window_);
         enum : uint32_t { WithdrawnState = 0 };  // ICCCM WM_STATE
-        const auto state = Property(connection, id_, wmState_, wmState_);
+        const auto state = Property(connection, id, wmState_, wmState_);
         if (state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4 &&
             *static_cast<const uint32_t*>(xcb_get_property_value(state.get())) != WithdrawnState)
             return;  // managed: minimised, or about to be shown
         const TReply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id_), nullptr));
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
         if (!attributes)
             return;
         if (attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
             // Mapped and withdrawn: lost only where the window manager left it on the root window.
-            const TReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, id_), nullptr));
+            const TReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
             if (!tree || tree->parent != tree->root)
                 return;
-            xcb_unmap_window(connection, id_);
+            xcb_unmap_window(connection, id);
         }
-        xcb_map_window(connection, id_);
+        xcb_map_window(connection, id);
         xcb_flush(connection);
     }
 
     QWidget* window_;
-    xcb_window_t id_;
     xcb_atom_t wmState_;
     std::function<void()> kept_;
 };
@@ -200,9 +206,10 @@ bool& ResizingRefused()
 class TResizingRefusal : public QObject {
 public:
     TResizingRefusal(QWidget* window, xcb_connection_t* connection)
-        : QObject(window), connection_(connection), id_(xcb_window_t(window->winId())), hints_(Atom(connection, "_MOTIF_WM_HINTS")),
+        : QObject(window), window_(window), connection_(connection), hints_(Atom(connection, "_MOTIF_WM_HINTS")),
           allowedActions_(Atom(connection, "_NET_WM_ALLOWED_ACTIONS"))
     {
+        window->winId();
         WriteHints();
         new TPropertyWatch(window, hints_, [this] { WriteHints(); });
         new TPropertyWatch(window, allowedActions_, [this] { ReadAllowedActions(); });
@@ -211,7 +218,8 @@ public:
 private:
     void WriteHints()
     {
-        const auto reply = Property(connection_, id_, hints_, hints_);
+        const xcb_window_t id = IdOf(window_);
+        const auto reply = Property(connection_, id, hints_, hints_);
         if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4 * 5)
             return;
         const auto* fields = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
@@ -226,7 +234,7 @@ private:
         else
             hints[1] &= ~MwmFunctionResize;
         if (!std::equal(hints.cbegin(), hints.cend(), fields)) {
-            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id_, hints_, hints_, 32, uint32_t(hints.size()), hints.constData());
+            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, hints_, hints_, 32, uint32_t(hints.size()), hints.constData());
             xcb_flush(connection_);
         }
     }
@@ -244,7 +252,7 @@ private:
     // of what it offers (a window it does not manage now).
     bool OffersMaximising() const
     {
-        const auto reply = Property(connection_, id_, allowedActions_, XCB_ATOM_ATOM);
+        const auto reply = Property(connection_, IdOf(window_), allowedActions_, XCB_ATOM_ATOM);
         if (!reply || reply->format != 32)
             return true;
         const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
@@ -253,8 +261,8 @@ private:
                actions.contains(Atom(connection_, "_NET_WM_ACTION_MAXIMIZE_VERT"));
     }
 
+    QWidget* window_;
     xcb_connection_t* connection_;
-    xcb_window_t id_;
     xcb_atom_t hints_;
     xcb_atom_t allowedActions_;
 };
@@ -304,12 +312,35 @@ QSize VirtualDesktopSize()
     return reply ? QSize(reply->width, reply->height) : QSize();
 }
 
+namespace {
+
+// mutter and metacity give a dialog a taskbar entry, whatever it asks for,
+// unless it is transient for a window they manage; a dialog of the program
+// is transient for its group alone (Qt's client leader, a window never
+// mapped). Typed a normal window, it keeps out of the taskbar as asked. The
+// dialog's frame stays as Qt's Motif hints describe it: title and close
+// button, no minimising or maximising. Qt writes the type only when it
+// creates the window or its flags change.
+void TypeAsNormalWindow(xcb_connection_t* connection, xcb_window_t id)
+{
+    const xcb_atom_t type = Atom(connection, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t normal = Atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL");
+    const auto reply = Property(connection, id, type, XCB_ATOM_ATOM);
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4 &&
+        *static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())) == normal)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32, 1, &normal);
+}
+
+}  // namespace
+
 void KeepOffTaskbar(QWidget* window)
 {
     xcb_connection_t* connection = Connection();
     if (!connection)
         return;
     const auto id = xcb_window_t(window->winId());
+    TypeAsNormalWindow(connection, id);
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
 

@@ -15,6 +15,8 @@ class QWidget;
 // The window gets no taskbar entry of its own (_NET_WM_STATE_SKIP_TASKBAR):
 // the program has one entry, the main window's. A window manager drops the
 // state when the window is hidden, so this is called before every showing.
+// A dialog is typed a normal window for it (some window managers give a
+// dialog an entry whatever it asks for).
 void KeepOffTaskbar(QWidget* window);
 
 // The window carries no icon: Qt gives every window the application's icon,
