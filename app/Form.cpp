@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -93,9 +94,25 @@ void TForm::EnsureBuilt()
 
 void TForm::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         EnsureBuilt();
+        BackWhereHidden();
+    } else if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        hiddenAt_ = geometry().topLeft();
+    }
     QMainWindow::setVisible(visible);
+}
+
+// A window comes back where it was hidden. Some window managers (metacity,
+// mutter) put a window they withdraw where its frame was, as if it had asked
+// for its frame's place, which Qt takes as the window's new place: shown
+// again, it would stand higher by its title bar each time.
+void TForm::BackWhereHidden()
+{
+    if (!hiddenAt_ || isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    if (geometry().topLeft() != *hiddenAt_)
+        setGeometry(QRect(*hiddenAt_, size()));
 }
 
 void TForm::ShowWindow()
@@ -151,19 +168,34 @@ void TForm::CentreOnDesktop()
             break;
         }
     }
-    centredOuterSize_ = size() + frame;
-    move(CentredPosition(centredOuterSize_));
+    move(CentredPosition(size() + frame));
     centringPending_ = true;
+    WhenFrameChanges(this, [this] { CentreByFrame(); });
+}
+
+// Once the window manager has told the window's frame (a move or an
+// activation may come before it does), the window is centred by it, placed
+// by its own position: some window managers take a framed window's
+// requested position as that of its frame, others not.
+void TForm::CentreByFrame()
+{
+    // Not while minimised: Qt restores a window it is asked to move then.
+    if (!centringPending_ || !isVisible() || isMinimized() || isMaximized() || !windowHandle())
+        return;
+    const QMargins margins = windowHandle()->frameMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    if (std::min({margins.left(), margins.right(), margins.top(), margins.bottom()}) < 0 || frame.isNull())
+        return;
+    centringPending_ = false;
+    const QPoint client = CentredPosition(size() + frame) + QPoint(margins.left(), margins.top());
+    if (geometry().topLeft() != client)
+        setGeometry(QRect(client, size()));
 }
 
 void TForm::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    // Not while minimised: Qt restores a window it is asked to move then.
-    if (centringPending_ && isVisible() && !isMinimized() && !isMaximized() && frameGeometry().size() != centredOuterSize_) {
-        centringPending_ = false;
-        move(CentredPosition(frameGeometry().size()));
-    }
+    CentreByFrame();
 }
 
 bool TForm::event(QEvent* event)
@@ -181,11 +213,7 @@ bool TForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         ActivationOrder().removeAll(this);
         ActivationOrder().prepend(this);
-        if (centringPending_) {
-            centringPending_ = false;
-            if (!isMaximized() && frameGeometry().size() != centredOuterSize_)
-                move(CentredPosition(frameGeometry().size()));
-        }
+        CentreByFrame();
         if (!focusWidget())
             FocusFirstControl();
     }

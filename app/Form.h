@@ -60,6 +60,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <optional>
 #include <span>
 
 class QAbstractButton;
@@ -163,6 +164,8 @@ private:
     QPoint CentredPosition(QSize outerSize) const;
     void PrepareFirstShowing();
     void CentreOnDesktop();
+    void CentreByFrame();
+    void BackWhereHidden();
     void ActivateNextWindow();
     void FocusFirstControl();
     void WatchButtons();
@@ -183,8 +186,8 @@ private:
     bool announcedAsDialog_;
     bool shownBefore_ = false;
     bool built_ = false;
-    bool centringPending_ = false;  // re-centre once the window manager's frame is known
-    QSize centredOuterSize_;
+    bool centringPending_ = false;    // re-centre once the window manager's frame is known
+    std::optional<QPoint> hiddenAt_;  // where the window was when it was last hidden
     QPointer<QPushButton> defaultButton_;
     QList<QWidget*> tabStops_;
     QMetaObject::Connection focusWatch_;
