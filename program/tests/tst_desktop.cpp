@@ -23,6 +23,7 @@
 #include "Unit5/Form5.h"
 
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -182,6 +183,20 @@ public:
 
     QSize ScreenSize() const { return QSize(DisplayWidth(display_, 0), DisplayHeight(display_, 0)); }
 
+    // What the screen shows in the rectangle (a compositing manager's picture too).
+    QImage Screen(const QRect& rect) const
+    {
+        QImage image(rect.size(), QImage::Format_RGB32);
+        XImage* shot = XGetImage(display_, Root(), rect.x(), rect.y(), rect.width(), rect.height(), AllPlanes, ZPixmap);
+        if (!shot)
+            return {};
+        for (int y = 0; y < rect.height(); ++y)
+            for (int x = 0; x < rect.width(); ++x)
+                image.setPixel(x, y, QRgb(XGetPixel(shot, x, y)) | 0xff000000);
+        XDestroyImage(shot);
+        return image;
+    }
+
     // What a taskbar sends: minimise (ICCCM WM_CHANGE_STATE to IconicState).
     void Minimise(Window window) { Send(window, "WM_CHANGE_STATE", {IconicState}); }
     // What a taskbar sends when its entry is clicked (EWMH, source: a pager).
@@ -240,23 +255,22 @@ QString DesktopUnderTest()
     return qEnvironmentVariable("DESKTOP_TEST_DESKTOP");
 }
 
-// What a desktop of the table is known to do wrong with the program, as
-// measured; the check runs all the same and is reported as an expected
-// failure there, and as an unexpected pass once it holds.
-const char* KnownFault(const QString& check)
+// mutter, a compositing manager, keeps a minimised window mapped and stops
+// drawing it (WM_STATE Iconic, _NET_WM_STATE_HIDDEN); the others unmap it.
+bool KeepsMinimisedWindowsMapped()
 {
-    struct TFault {
-        const char* desktop;
-        const char* check;
-        const char* what;
-    };
-    static const TFault faults[] = {
-        {"metacity", "restored:places", "metacity brings the secondary windows back 37 px higher after minimising"},
-    };
-    for (const TFault& fault : faults)
-        if (DesktopUnderTest() == fault.desktop && check == fault.check)
-            return fault.what;
-    return nullptr;
+    return DesktopUnderTest().startsWith("mutter");
+}
+
+double ShareOfSamePixels(const QImage& one, const QImage& other)
+{
+    if (one.size() != other.size() || one.isNull())
+        return 0;
+    qsizetype same = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            same += one.pixel(x, y) == other.pixel(x, y);
+    return double(same) / (qsizetype(one.width()) * one.height());
 }
 
 // Runs check while a box is up, inside the box's own modal loop, then presses its OK.
@@ -317,8 +331,6 @@ private slots:
             return std::abs(frame.x() - std::max(0, (screen.width() - frame.width()) / 2)) <= 2 &&
                    std::abs(frame.y() - std::max(0, (screen.height() - frame.height()) / 2)) <= 2;
         };
-        if (DesktopUnderTest() == "metacity")
-            QSKIP("metacity places the windows up to 19 px above the centre, differently from run to run");
         QTRY_VERIFY2(centred(), qPrintable(Describe(desktop.FrameRect(id))));
     }
 
@@ -411,8 +423,16 @@ private slots:
             QVERIFY(desktop.IsMapped(IdOf(form)));
             places.insert(form, desktop.FrameRect(IdOf(form)));
         }
+        const QRect mainPlace = desktop.ClientRect(IdOf(Form1));
+        const QImage shown = desktop.Screen(mainPlace);
         desktop.Minimise(IdOf(Form1));
-        QTRY_VERIFY(!desktop.IsMapped(IdOf(Form1)));
+        QTRY_VERIFY(desktop.IsIconic(IdOf(Form1)));
+        if (KeepsMinimisedWindowsMapped())
+            QTRY_VERIFY(desktop.HasState(IdOf(Form1), "_NET_WM_STATE_HIDDEN"));
+        else
+            QTRY_VERIFY(!desktop.IsMapped(IdOf(Form1)));
+        // Off the screen, whatever the map state says (a blinking caret changes a few pixels only).
+        QTRY_VERIFY(ShareOfSamePixels(desktop.Screen(mainPlace), shown) < 0.5);
         for (TForm* form : SecondaryWindows())
             QTRY_VERIFY2(!desktop.IsMapped(IdOf(form)), qPrintable(form->objectName()));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}), WindowManagerTimeout);
@@ -421,8 +441,6 @@ private slots:
         QTRY_VERIFY(desktop.IsMapped(IdOf(Form1)));
         for (TForm* form : SecondaryWindows()) {
             QTRY_VERIFY2(desktop.IsMapped(IdOf(form)), qPrintable(form->objectName()));
-            if (const char* fault = KnownFault("restored:places"))
-                QEXPECT_FAIL("", fault, Continue);
             QTRY_COMPARE(desktop.FrameRect(IdOf(form)), places.value(form));
         }
         QTRY_COMPARE_WITH_TIMEOUT(desktop.TaskbarEntries(), QList<Window>({IdOf(Form1)}), WindowManagerTimeout);
@@ -452,8 +470,6 @@ private slots:
         // (A window manager may move the window for the request: restoring gives back the place it has now.)
         const QRect before = desktop.FrameRect(id);
 
-        if (const char* fault = KnownFault("maximise"))
-            QEXPECT_FAIL("", fault, Abort);
         QVERIFY(desktop.MayOffer(id, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
         desktop.SetMaximised(id, true);
         QTRY_VERIFY(desktop.HasState(id, "_NET_WM_STATE_MAXIMIZED_HORZ"));
