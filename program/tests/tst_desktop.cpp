@@ -426,11 +426,11 @@ private slots:
         const QRect mainPlace = desktop.ClientRect(IdOf(Form1));
         const QImage shown = desktop.Screen(mainPlace);
         desktop.Minimise(IdOf(Form1));
-        QTRY_VERIFY(desktop.IsIconic(IdOf(Form1)));
         if (KeepsMinimisedWindowsMapped())
             QTRY_VERIFY(desktop.HasState(IdOf(Form1), "_NET_WM_STATE_HIDDEN"));
         else
             QTRY_VERIFY(!desktop.IsMapped(IdOf(Form1)));
+        QTRY_VERIFY(desktop.IsIconic(IdOf(Form1)));
         // Off the screen, whatever the map state says (a blinking caret changes a few pixels only).
         QTRY_VERIFY(ShareOfSamePixels(desktop.Screen(mainPlace), shown) < 0.5);
         for (TForm* form : SecondaryWindows())
