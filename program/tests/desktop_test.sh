@@ -6,8 +6,8 @@
 # <desktop> is an X11 window manager in an X server of its own (Xvfb): icewm,
 # openbox, xfwm4, metacity or mutter; or mutter-wayland, a headless Wayland
 # session of mutter whose X server is Xwayland. The test program learns the
-# desktop from DESKTOP_TEST_DESKTOP. DESKTOP_TEST_DISPLAY sets the first X
-# display number tried (default: spread by the process id).
+# desktop from DESKTOP_TEST_DESKTOP. The X server takes the first free
+# display number itself, so that tests run side by side never meet.
 set -euo pipefail
 desktop=$1
 shift
@@ -17,8 +17,10 @@ here=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 scratch=$(mktemp -d)
 chmod 700 "$scratch"
 wm_pid=
+xvfb_pid=
 cleanup() {
     [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -69,10 +71,16 @@ case ${DESKTOP_TEST_STAGE:-outside}:$desktop in
         exit "$code"
         ;;
     outside:*)
-        first=${DESKTOP_TEST_DISPLAY:-$((100 + $$ % 800))}
-        exec env QT_QPA_PLATFORM=xcb DESKTOP_TEST_STAGE=x DESKTOP_TEST_DESKTOP="$desktop" \
-            xvfb-run -a -n "$first" -s "-screen 0 1280x1024x24 -nolisten tcp" \
-            dbus-run-session -- "$here" "$desktop" "$@"
+        # (xvfb-run -a picks a number by looking for a free one first: two
+        # runs starting at once may pick the same.)
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        wait_until 30 grep -q . "$scratch/display" || fail_start "Xvfb did not start within 30 s"
+        code=0
+        env DISPLAY=":$(cat "$scratch/display")" QT_QPA_PLATFORM=xcb DESKTOP_TEST_STAGE=x DESKTOP_TEST_DESKTOP="$desktop" \
+            dbus-run-session -- "$here" "$desktop" "$@" || code=$?
+        ((code == 0)) || cat "$scratch/xvfb.log" >&2
+        exit "$code"
         ;;
 esac
 
