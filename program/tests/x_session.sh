@@ -1,20 +1,23 @@
 # Sourced by the tests that run the real program on an X server.
 
 # Runs the calling script again inside its own Xvfb (once: $1 names the
-# variable that marks the second run). The program must use the X server, not
-# the offscreen platform of the other tests; the display number is spread so
-# that parallel Xvfb runs do not meet.
+# variable that marks the second run), with a screen of 1024x768 or of the
+# size in xvfb_screen. The program must use the X server, not the offscreen
+# platform of the other tests; the display number is spread so that parallel
+# Xvfb runs do not meet.
 #   run_inside_xvfb MARK "$0" "$@"
 run_inside_xvfb() {
     local mark=$1
     shift
     [[ -n ${!mark:-} ]] && return 0
     exec env -u QT_QPA_PLATFORM "$mark=1" \
-        xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1024x768x24 -nolisten tcp" "$@"
+        xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 ${xvfb_screen:-1024x768}x24 -nolisten tcp" "$@"
 }
 
 # Starts a window manager with a home of its own and waits until it has taken
-# the screen; it and the program (program_pid, once set) end with the script.
+# the screen and announced what it supports (a script asking for an
+# activation before would be told it has none); it and the program
+# (program_pid, once set) end with the script.
 #   start_window_manager icewm
 start_window_manager() {
     session_home=$(mktemp -d)
@@ -23,7 +26,8 @@ start_window_manager() {
     HOME=$session_home "$1" >"$session_home/wm.log" 2>&1 &
     wm_pid=$!
     for ((i = 0; i < 300; i++)); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
+            xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
         sleep 0.1
     done
 }
