@@ -395,8 +395,18 @@ int main(int argc, char** argv)
             },
             10000);
     };
-    bringBack(other);
-    bringBack(mainWindow);
+    // The window manager may still take a minimising of the storm's after
+    // that (icewm handles some requests late): the user clicks again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        bringBack(other);
+        bringBack(mainWindow);
+        if (!desktop.WindowManagerCaughtUp(30000)) {
+            std::fprintf(stderr, "the window manager does not catch up\n");
+            return 1;
+        }
+        if (desktop.IsMapped(other) && !desktop.HasState(other, "_NET_WM_STATE_MAXIMIZED_HORZ") && desktop.IsMapped(mainWindow))
+            break;
+    }
 
     int failures = 0;
     const auto check = [&](bool holds, const std::string& what) {
