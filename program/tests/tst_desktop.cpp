@@ -22,6 +22,7 @@
 #include "Unit4/Form4.h"
 #include "Unit5/Form5.h"
 
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
@@ -93,6 +94,12 @@ public:
         for (unsigned long id : Cardinals(Root(), "_NET_CLIENT_LIST", XA_WINDOW))
             clients << Window(id);
         return clients;
+    }
+
+    unsigned long ActiveWindow() const
+    {
+        const QList<unsigned long> active = Cardinals(Root(), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+        return active.isEmpty() ? 0 : active.first();
     }
 
     bool HasState(Window window, const char* state) const { return Cardinals(window, "_NET_WM_STATE", XA_ATOM).contains(AtomOf(state)); }
@@ -511,8 +518,19 @@ private:
 
     // The way a user does it, by a click on the taskbar entry. A window
     // manager that gives the focus to windows as it maps them may still be
-    // busy with the last of them, so the click is repeated until it holds.
-    void ActivateMainWindow() { QTRY_VERIFY_WITH_TIMEOUT((desktop.Activate(IdOf(Form1)), QTest::qWaitForWindowActive(Form1, 500)), 20000); }
+    // busy with the last of them, so the click is repeated until it holds,
+    // for 20 s at most (a QTRY loop would count only its own pauses).
+    void ActivateMainWindow()
+    {
+        const QDeadlineTimer deadline(20000);
+        do
+            desktop.Activate(IdOf(Form1));
+        while (!QTest::qWaitForWindowActive(Form1, 500) && !deadline.hasExpired());
+        QVERIFY2(Form1->isActiveWindow(),
+                 qPrintable(QStringLiteral("the window manager's active window is %1, Qt's is %2")
+                                .arg(desktop.ActiveWindow(), 0, 16)
+                                .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none")));
+    }
 
     TDesktop desktop;
 };
