@@ -126,16 +126,22 @@ void TForm::ShowWindow()
     activateWindow();
 }
 
-void TForm::ShowWindowMinimised()
+void TForm::ShowWindowStarting(Qt::WindowStates state)
 {
     EnsureBuilt();
     PrepareFirstShowing();
-    // Shown minimised, the window asks to be mapped iconic (the initial state
-    // of its WM_HINTS), so the window manager never shows it.
-    setWindowState(windowState() | Qt::WindowMinimized);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Given before the window is mapped, the state reaches the window manager
+    // with the window: minimised as the initial state of its WM_HINTS, so that
+    // it is never shown, maximised in its _NET_WM_STATE.
+    setWindowState(state);
+    const bool minimised = state.testFlag(Qt::WindowMinimized);
+    setAttribute(Qt::WA_ShowWithoutActivating, minimised);
     show();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (!minimised) {
+        raise();
+        activateWindow();
+    }
 }
 
 void TForm::PrepareFirstShowing()
@@ -179,8 +185,10 @@ void TForm::CentreOnDesktop()
 // requested position as that of its frame, others not.
 void TForm::CentreByFrame()
 {
-    // Not while minimised: Qt restores a window it is asked to move then.
-    if (!centringPending_ || !isVisible() || isMinimized() || isMaximized() || !windowHandle())
+    // Not while minimised (Qt restores a window it is asked to move then) or
+    // maximised: a window first shown so is centred once restored, at its
+    // design size (Qt may learn the restored state before the size).
+    if (!centringPending_ || !isVisible() || isMinimized() || isMaximized() || !windowHandle() || size() != minimumSize())
         return;
     const QMargins margins = windowHandle()->frameMargins();
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());

@@ -95,8 +95,10 @@ public:
     // Show a window: visible (centred on the desktop the first time), raised
     // and activated. Showing resets nothing.
     void ShowWindow();
-    // Shows the window minimised, without activating it (as the first window of a program started minimised).
-    void ShowWindowMinimised();
+    // Shows the window for the first time in the state a program was asked
+    // to start in: minimised (and not activated), maximised, or both
+    // (minimised, and maximised when restored).
+    void ShowWindowStarting(Qt::WindowStates state);
     // Close a window: ends the program for the main window, hides any other.
     void CloseWindow() { close(); }
 

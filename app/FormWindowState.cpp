@@ -24,6 +24,7 @@ void TForm::changeEvent(QEvent* event)
     FitClientArea(isMaximized());
     if (mainWindow_)
         TakeOthersAlong(isMinimized());
+    CentreByFrame();
     // The window manager may have exposed the frame at another size than
     // the one the window was last drawn at.
     update();
@@ -51,6 +52,7 @@ void TForm::FitClientArea(bool maximised)
 void TForm::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    CentreByFrame();
     if (maximisable_ && isVisible() && size() != minimumSize())
         QMetaObject::invokeMethod(this, &TForm::KeepDesignSize, Qt::QueuedConnection);
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -192,6 +193,43 @@ namespace {
 // The Motif window manager hints: flags, functions, decorations, input mode, status.
 enum : uint32_t { MwmHintsFunctions = 1 << 0, MwmFunctionAll = 1 << 0, MwmFunctionResize = 1 << 1 };
 
+// Whether the window manager offers maximising the window, or says nothing
+// of what it offers (a window it does not manage now).
+bool OffersMaximising(xcb_connection_t* connection, xcb_window_t id)
+{
+    const auto reply = Property(connection, id, Atom(connection, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM);
+    if (!reply || reply->format != 32)
+        return true;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const QList<xcb_atom_t> actions(atoms, atoms + xcb_get_property_value_length(reply.get()) / 4);
+    return actions.isEmpty() || actions.contains(Atom(connection, "_NET_WM_ACTION_MAXIMIZE_HORZ")) ||
+           actions.contains(Atom(connection, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+}
+
+bool Lists(xcb_connection_t* connection, xcb_window_t id, const char* property)
+{
+    const auto reply = Property(connection, id, Atom(connection, property), XCB_ATOM_ATOM);
+    return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) > 0;
+}
+
+// Asks the window manager to add states to a mapped window, or to remove
+// them (EWMH _NET_WM_STATE: 1 adds, 0 removes).
+void SetStates(xcb_connection_t* connection, xcb_window_t id, bool add, xcb_atom_t first, xcb_atom_t second = XCB_ATOM_NONE)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = Atom(connection, "_NET_WM_STATE");
+    message.data.data32[0] = add ? 1 : 0;
+    message.data.data32[1] = first;
+    message.data.data32[2] = second;
+    message.data.data32[3] = 1;  // from a normal application
+    xcb_send_event(connection, 0, RootOf(connection), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
 // Whether resizing is kept out of the windows' Motif hints. A window manager
 // that offers no maximising for a window the user may not resize (openbox,
 // KWin) gets resizing back, for every window from then on: TForm gives a
@@ -207,12 +245,14 @@ class TResizingRefusal : public QObject {
 public:
     TResizingRefusal(QWidget* window, xcb_connection_t* connection)
         : QObject(window), window_(window), connection_(connection), hints_(Atom(connection, "_MOTIF_WM_HINTS")),
-          allowedActions_(Atom(connection, "_NET_WM_ALLOWED_ACTIONS"))
+          allowedActions_(Atom(connection, "_NET_WM_ALLOWED_ACTIONS")), maximisedVert_(Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT")),
+          maximisedHorz_(Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")), maximisedAtMapping_(window->isMaximized())
     {
         window->winId();
         WriteHints();
         new TPropertyWatch(window, hints_, [this] { WriteHints(); });
         new TPropertyWatch(window, allowedActions_, [this] { ReadAllowedActions(); });
+        new TPropertyWatch(window, Atom(connection, "_NET_WM_STATE"), [this] { ReadStates(); });
     }
 
 private:
@@ -243,28 +283,43 @@ private:
     // manages it, and anew whenever the window's hints change.
     void ReadAllowedActions()
     {
-        if (ResizingRefused() && !OffersMaximising())
+        const xcb_window_t id = IdOf(window_);
+        if (!Lists(connection_, id, "_NET_WM_ALLOWED_ACTIONS"))
+            return;
+        const bool offered = OffersMaximising(connection_, id);
+        if (ResizingRefused() && !offered) {
             ResizingRefused() = false;
+            // openbox keeps the maximised state a window was mapped with, but
+            // not its size: asked anew once it offers maximising.
+            maximiseWhenOffered_ = maximisedAtMapping_;
+        }
+        maximisedAtMapping_ = false;
         WriteHints();
+        if (offered && std::exchange(maximiseWhenOffered_, false)) {
+            // Restored first, so that the window manager takes the place
+            // TForm gives the restored window as the one to restore to.
+            maximiseWhenRestored_ = true;
+            SetStates(connection_, id, false, maximisedVert_, maximisedHorz_);
+        }
     }
 
-    // Whether the window manager offers maximising the window, or says nothing
-    // of what it offers (a window it does not manage now).
-    bool OffersMaximising() const
+    void ReadStates()
     {
-        const auto reply = Property(connection_, IdOf(window_), allowedActions_, XCB_ATOM_ATOM);
-        if (!reply || reply->format != 32)
-            return true;
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-        const QList<xcb_atom_t> actions(atoms, atoms + xcb_get_property_value_length(reply.get()) / 4);
-        return actions.isEmpty() || actions.contains(Atom(connection_, "_NET_WM_ACTION_MAXIMIZE_HORZ")) ||
-               actions.contains(Atom(connection_, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+        if (maximiseWhenRestored_ && !WindowManagerMaximised(window_)) {
+            maximiseWhenRestored_ = false;
+            SetStates(connection_, IdOf(window_), true, maximisedVert_, maximisedHorz_);
+        }
     }
 
     QWidget* window_;
     xcb_connection_t* connection_;
     xcb_atom_t hints_;
     xcb_atom_t allowedActions_;
+    xcb_atom_t maximisedVert_;
+    xcb_atom_t maximisedHorz_;
+    bool maximisedAtMapping_;
+    bool maximiseWhenOffered_ = false;
+    bool maximiseWhenRestored_ = false;
 };
 
 }  // namespace
@@ -345,17 +400,7 @@ void KeepOffTaskbar(QWidget* window)
     const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
 
     if (window->windowHandle() && window->windowHandle()->isVisible()) {
-        // A mapped window asks the window manager (EWMH: _NET_WM_STATE, 1 = add).
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = id;
-        message.type = state;
-        message.data.data32[0] = 1;
-        message.data.data32[1] = skipTaskbar;
-        message.data.data32[3] = 1;  // from a normal application
-        xcb_send_event(connection, 0, RootOf(connection), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
+        SetStates(connection, id, true, skipTaskbar);
     } else {
         // An unmapped one carries the state in the property the window manager reads at mapping.
         QList<xcb_atom_t> states;

@@ -46,7 +46,8 @@ QSize VirtualDesktopSize();
 // resizing. Qt writes its own hints when it creates and maps the window; each
 // time, they are written again without resizing. A window manager that
 // then offers no maximising (openbox: no maximising without resizing) gets
-// resizing back for every window. Where the user may drag the border
+// resizing back for every window (and a window it was to map maximised is
+// maximised anew). Where the user may drag the border
 // (there, and under metacity, mutter and icewm, which let the user resize a
 // window whose least and greatest sizes differ whatever its Motif hints
 // say), TForm gives the window its size back. Ends with the window.

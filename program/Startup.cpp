@@ -24,15 +24,19 @@ void Destroy(T*& form)
     form = nullptr;
 }
 
-// X programs take "-iconic" to start minimised: a launcher, a user or a
-// session manager restoring a session puts it on the command line. Qt leaves
-// it among the arguments. (Nothing else reaches a program at start on X11:
-// the window manager reads the initial state from the program's WM_HINTS,
-// which the program itself writes when it maps its window. There is no
-// toolkit option for starting maximised.)
-bool AskedToStartMinimised()
+// The state a launcher, a user or a session manager asks the program to
+// start in, with the options X programs take for it: "-iconic" to start
+// minimised (the X toolkit's option) and "-maximized" to start maximised
+// (xterm's). Qt leaves both among the arguments. Nothing else reaches a
+// program at start on X11: the initial state the window manager reads is
+// the one the program itself writes on its window before mapping it.
+Qt::WindowStates AskedStartState()
 {
-    return QCoreApplication::arguments().mid(1).contains(QStringLiteral("-iconic"));
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    Qt::WindowStates state;
+    state.setFlag(Qt::WindowMinimized, arguments.contains(QStringLiteral("-iconic")));
+    state.setFlag(Qt::WindowMaximized, arguments.contains(QStringLiteral("-maximized")));
+    return state;
 }
 
 }  // namespace
@@ -40,8 +44,8 @@ bool AskedToStartMinimised()
 void CreateApplicationWindows()
 {
     Form1 = new TForm1;
-    if (AskedToStartMinimised())
-        Form1->ShowWindowMinimised();
+    if (const Qt::WindowStates state = AskedStartState(); state != Qt::WindowNoState)
+        Form1->ShowWindowStarting(state);
     else
         Form1->ShowWindow();
     Pomoc = new TPomoc;

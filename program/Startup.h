@@ -2,7 +2,7 @@
 
 // Creates the five windows once, in this order: Form1 (shown at once, the main
 // window; minimised and not activated if the program was started with
-// "-iconic"), then Pomoc, Info, Form4 and Form5, which stay hidden and build
+// "-iconic", maximised with "-maximized"), then Pomoc, Info, Form4 and Form5, which stay hidden and build
 // their controls when first shown.
 void CreateApplicationWindows();
 // Destroys them, the last created first.

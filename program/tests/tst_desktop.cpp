@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -204,6 +205,15 @@ public:
         return image;
     }
 
+    // The managed window of another program (EWMH _NET_WM_PID), or 0.
+    Window ClientOfProcess(qint64 pid) const
+    {
+        for (Window client : ClientList())
+            if (Cardinals(client, "_NET_WM_PID") == QList<unsigned long>{static_cast<unsigned long>(pid)})
+                return client;
+        return 0;
+    }
+
     // What a taskbar sends: minimise (ICCCM WM_CHANGE_STATE to IconicState).
     void Minimise(Window window) { Send(window, "WM_CHANGE_STATE", {IconicState}); }
     // What a taskbar sends when its entry is clicked (EWMH, source: a pager).
@@ -214,6 +224,8 @@ public:
     {
         Send(window, "_NET_MOVERESIZE_WINDOW", {(1 << 10) | (1 << 11) | (2 << 12), 0, 0, size.width(), size.height()});
     }
+    // What a taskbar's Close sends (EWMH, source: a pager).
+    void Close(Window window) { Send(window, "_NET_CLOSE_WINDOW", {CurrentTime, 2}); }
     // What the maximise button or its key asks for (1 adds, 0 removes the state).
     void SetMaximised(Window window, bool on)
     {
@@ -241,6 +253,103 @@ private:
 
     Display* display_;
 };
+
+// What the X server did while another program started: the windows it
+// mapped (window managers' frames on the root window, and the windows in
+// them) and the windows that became the active one.
+class TStartWatch {
+public:
+    TStartWatch() : display_(XOpenDisplay(nullptr)), previousHandler_(XSetErrorHandler(IgnoreError))
+    {
+        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask | PropertyChangeMask);
+        XSync(display_, False);
+    }
+    ~TStartWatch()
+    {
+        XCloseDisplay(display_);
+        XSetErrorHandler(previousHandler_);
+    }
+    TStartWatch(const TStartWatch&) = delete;
+    TStartWatch& operator=(const TStartWatch&) = delete;
+
+    // Whether the window, or the frame around it, has been mapped so far.
+    bool WasMapped(Window window)
+    {
+        Update();
+        return mapped_.contains(window) || mapped_.contains(TopLevelOf(window));
+    }
+
+    bool WasActive(Window window)
+    {
+        Update();
+        return activated_.contains(window);
+    }
+
+private:
+    // A window may be gone before it is watched.
+    static int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+    void Update()
+    {
+        const Atom active = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+        while (XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type == CreateNotify)
+                // Its own mapping, also once a window manager has put it into a frame.
+                XSelectInput(display_, event.xcreatewindow.window, StructureNotifyMask);
+            else if (event.type == MapNotify)
+                mapped_ << event.xmap.window;
+            else if (event.type == PropertyNotify && event.xproperty.atom == active)
+                activated_ << ActiveWindow();
+        }
+    }
+
+    Window ActiveWindow() const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        Window active = 0;
+        if (XGetWindowProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
+                               XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+            data) {
+            if (format == 32 && count == 1)
+                active = *reinterpret_cast<const Window*>(data);
+            XFree(data);
+        }
+        return active;
+    }
+
+    Window TopLevelOf(Window window) const
+    {
+        for (;;) {
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(display_, window, &root, &parent, &children, &count))
+                return window;
+            if (children)
+                XFree(children);
+            if (parent == root || parent == 0)
+                return window;
+            window = parent;
+        }
+    }
+
+    Display* display_;
+    XErrorHandler previousHandler_;
+    QList<Window> mapped_;
+    QList<Window> activated_;
+};
+
+// Centred on the screen by its outer size: openbox puts a window up to 2 px
+// lower, depending on when it tells its frame.
+bool CentredOnScreen(const QRect& frame, QSize screen)
+{
+    return std::abs(frame.x() - std::max(0, (screen.width() - frame.width()) / 2)) <= 2 &&
+           std::abs(frame.y() - std::max(0, (screen.height() - frame.height()) / 2)) <= 2;
+}
 
 QString Describe(const QRect& rect)
 {
@@ -278,6 +387,25 @@ double ShareOfSamePixels(const QImage& one, const QImage& other)
         for (int x = 0; x < one.width(); ++x)
             same += one.pixel(x, y) == other.pixel(x, y);
     return double(same) / (qsizetype(one.width()) * one.height());
+}
+
+// What a desktop of the table is known to do with the program that the
+// program cannot change, as measured: the check runs all the same and is
+// reported as an expected failure there, and as an unexpected pass once it holds.
+const char* KnownFault(const QString& check)
+{
+    struct TFault {
+        const char* desktop;
+        const char* check;
+        const char* what;
+    };
+    static const TFault faults[] = {
+        {"kwin", "start:never shown", "KWin maps a window that asks to start iconic for a moment before it minimises it"},
+    };
+    for (const TFault& fault : faults)
+        if (DesktopUnderTest() == fault.desktop && check == fault.check)
+            return fault.what;
+    return nullptr;
 }
 
 // Runs check while a box is up, inside the box's own modal loop, then presses its OK.
@@ -331,14 +459,7 @@ private slots:
     {
         QFETCH(QString, window);
         const Window id = IdOf(FormNamed(window));
-        const QSize screen = desktop.ScreenSize();
-        // openbox puts a window up to 2 px lower, depending on when it tells its frame.
-        const auto centred = [&] {
-            const QRect frame = desktop.FrameRect(id);
-            return std::abs(frame.x() - std::max(0, (screen.width() - frame.width()) / 2)) <= 2 &&
-                   std::abs(frame.y() - std::max(0, (screen.height() - frame.height()) / 2)) <= 2;
-        };
-        QTRY_VERIFY2(centred(), qPrintable(Describe(desktop.FrameRect(id))));
+        QTRY_VERIFY2(CentredOnScreen(desktop.FrameRect(id), desktop.ScreenSize()), qPrintable(Describe(desktop.FrameRect(id))));
     }
 
     void onlyTheMainWindowIsOnTheTaskbar()
@@ -488,6 +609,57 @@ private slots:
         QTRY_COMPARE(desktop.FrameRect(id), before);
         QTRY_COMPARE(form->size(), designClient);
         QTRY_VERIFY(!form->isMaximized());
+    }
+
+    // The program itself, started as a launcher or a session manager asks
+    // it to start: minimised, it is never shown and takes no focus until it
+    // is restored from its taskbar entry; maximised, it fills the work area.
+    // Restored, it has its design size, centred; closed, it ends with 0.
+    void theProgramStartsInTheStateItIsAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("minimised");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("-iconic") << QStringList{"-iconic"} << true << false;
+        QTest::newRow("-maximized") << QStringList{"-maximized"} << false << true;
+        QTest::newRow("both: maximised once restored") << QStringList{"-maximized", "-iconic"} << true << true;
+    }
+
+    void theProgramStartsInTheStateItIsAskedFor()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, minimised);
+        QFETCH(bool, maximised);
+        TStartWatch watch;
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(SPOJOMER_PROGRAM, options);
+        QVERIFY(program.waitForStarted());
+        Window id = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((id = desktop.ClientOfProcess(program.processId())) != 0, WindowManagerTimeout);
+        QVERIFY(!desktop.HasState(id, "_NET_WM_STATE_SKIP_TASKBAR"));
+
+        if (minimised) {
+            QTRY_VERIFY(desktop.IsIconic(id));
+            if (const char* fault = KnownFault("start:never shown"))
+                QEXPECT_FAIL("", fault, Continue);
+            QVERIFY(!watch.WasMapped(id));
+            QVERIFY(!watch.WasActive(id));
+            desktop.Activate(id);
+            QTRY_VERIFY(desktop.IsMapped(id));
+        }
+        if (maximised) {
+            QTRY_VERIFY(desktop.HasState(id, "_NET_WM_STATE_MAXIMIZED_HORZ") && desktop.HasState(id, "_NET_WM_STATE_MAXIMIZED_VERT"));
+            QTRY_VERIFY2(desktop.FillsWorkArea(id), qPrintable(Describe(desktop.FrameRect(id))));
+            desktop.SetMaximised(id, false);
+        }
+        QTRY_COMPARE(desktop.ClientRect(id).size(), Form1->minimumSize());
+        QTRY_VERIFY2(CentredOnScreen(desktop.FrameRect(id), desktop.ScreenSize()), qPrintable(Describe(desktop.FrameRect(id))));
+
+        desktop.Close(id);
+        QVERIFY(program.waitForFinished(WindowManagerTimeout));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     void arrowKeysFromOkReachTheResultAndSelectNoMode()
