@@ -186,18 +186,18 @@ void TForm::CentreOnDesktop()
 void TForm::CentreByFrame()
 {
     // Not while minimised (Qt restores a window it is asked to move then) or
-    // maximised: a window first shown so is centred once restored, at its
-    // design size (Qt may learn the restored state before the size).
-    if (!centringPending_ || !isVisible() || isMinimized() || isMaximized() || !windowHandle() || size() != minimumSize())
+    // maximised: a window first shown so is centred once restored.
+    if (!centringPending_ || !isVisible() || isMinimized() || isMaximized() || !windowHandle())
         return;
     const QMargins margins = windowHandle()->frameMargins();
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     if (std::min({margins.left(), margins.right(), margins.top(), margins.bottom()}) < 0 || frame.isNull())
         return;
     centringPending_ = false;
-    const QPoint client = CentredPosition(size() + frame) + QPoint(margins.left(), margins.top());
+    // At the design size: restored, the window may not have it back yet.
+    const QPoint client = CentredPosition(minimumSize() + frame) + QPoint(margins.left(), margins.top());
     if (geometry().topLeft() != client)
-        setGeometry(QRect(client, size()));
+        setGeometry(QRect(client, minimumSize()));
 }
 
 void TForm::moveEvent(QMoveEvent* event)

@@ -552,6 +552,7 @@ private slots:
             places.insert(form, desktop.FrameRect(IdOf(form)));
         }
         const QRect mainPlace = desktop.ClientRect(IdOf(Form1));
+        const QRect mainFrame = desktop.FrameRect(IdOf(Form1));
         const QImage shown = desktop.Screen(mainPlace);
         desktop.Minimise(IdOf(Form1));
         if (KeepsMinimisedWindowsMapped())
@@ -567,6 +568,8 @@ private slots:
 
         desktop.Activate(IdOf(Form1));
         QTRY_VERIFY(desktop.IsMapped(IdOf(Form1)));
+        // At its place again (openbox moves it there in steps).
+        QTRY_COMPARE(desktop.FrameRect(IdOf(Form1)), mainFrame);
         for (TForm* form : SecondaryWindows()) {
             QTRY_VERIFY2(desktop.IsMapped(IdOf(form)), qPrintable(form->objectName()));
             QTRY_COMPARE(desktop.FrameRect(IdOf(form)), places.value(form));
@@ -641,12 +644,16 @@ private slots:
 
         if (minimised) {
             QTRY_VERIFY(desktop.IsIconic(id));
-            if (const char* fault = KnownFault("start:never shown"))
-                QEXPECT_FAIL("", fault, Continue);
-            QVERIFY(!watch.WasMapped(id));
+            if (KeepsMinimisedWindowsMapped()) {
+                QVERIFY(desktop.HasState(id, "_NET_WM_STATE_HIDDEN"));
+            } else {
+                if (const char* fault = KnownFault("start:never shown"))
+                    QEXPECT_FAIL("", fault, Continue);
+                QVERIFY(!watch.WasMapped(id));
+            }
             QVERIFY(!watch.WasActive(id));
             desktop.Activate(id);
-            QTRY_VERIFY(desktop.IsMapped(id));
+            QTRY_VERIFY(desktop.IsMapped(id) && !desktop.IsIconic(id));
         }
         if (maximised) {
             QTRY_VERIFY(desktop.HasState(id, "_NET_WM_STATE_MAXIMIZED_HORZ") && desktop.HasState(id, "_NET_WM_STATE_MAXIMIZED_VERT"));
