@@ -20,9 +20,7 @@ if ! xrandr --listmonitors | grep -qx 'Monitors: 2'; then
     exit 1
 fi
 
-"$program" &
-program_pid=$!
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Spojomer$' | head -1)
+start_program "$program"
 
 # x y width height of a window's client area on the screen.
 place_of() {

@@ -21,9 +21,7 @@ if ! xrandr --listactivemonitors | grep -qx 'Monitors: 0'; then
     exit 1
 fi
 
-"$program" &
-program_pid=$!
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Spojomer$' | head -1)
+start_program "$program"
 
 # Every window of the program titled "Spojomer": the main window and the boxes, shown or not.
 count_spojomer() { xdotool search --name '^Spojomer$' 2>/dev/null | wc -l; }

@@ -14,9 +14,7 @@ run_inside_xvfb STORM_TEST_INSIDE_X "$0" "$@"
 
 start_window_manager "$wm"
 
-"$program" &
-program_pid=$!
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Spojomer$' | head -1)
+start_program "$program"
 
 # Opens a window by a click on its command in the main window's menu bar (x
 # in the window, at the menu bar's height); waits until the window is shown.

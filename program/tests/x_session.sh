@@ -32,6 +32,15 @@ start_window_manager() {
     done
 }
 
+# Starts the program and waits until its main window is shown; main is the
+# window's id.
+#   start_program <program> <argument>...
+start_program() {
+    "$@" &
+    program_pid=$!
+    main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Spojomer$' | head -1)
+}
+
 end_x_session() {
     [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
     kill "$wm_pid" 2>/dev/null
