@@ -194,13 +194,15 @@ public:
     // What the screen shows in the rectangle (a compositing manager's picture too).
     QImage Screen(const QRect& rect) const
     {
-        QImage image(rect.size(), QImage::Format_RGB32);
         XImage* shot = XGetImage(display_, Root(), rect.x(), rect.y(), rect.width(), rect.height(), AllPlanes, ZPixmap);
         if (!shot)
             return {};
-        for (int y = 0; y < rect.height(); ++y)
-            for (int x = 0; x < rect.width(); ++x)
-                image.setPixel(x, y, QRgb(XGetPixel(shot, x, y)) | 0xff000000);
+        // The screens of the test are 24 bits deep, 32 bits a pixel: taken as they are.
+        QImage image;
+        if (shot->bits_per_pixel == 32)
+            image =
+                QImage(reinterpret_cast<const uchar*>(shot->data), rect.width(), rect.height(), shot->bytes_per_line, QImage::Format_RGB32)
+                    .copy();
         XDestroyImage(shot);
         return image;
     }
@@ -383,9 +385,12 @@ double ShareOfSamePixels(const QImage& one, const QImage& other)
     if (one.size() != other.size() || one.isNull())
         return 0;
     qsizetype same = 0;
-    for (int y = 0; y < one.height(); ++y)
+    for (int y = 0; y < one.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
         for (int x = 0; x < one.width(); ++x)
-            same += one.pixel(x, y) == other.pixel(x, y);
+            same += a[x] == b[x];
+    }
     return double(same) / (qsizetype(one.width()) * one.height());
 }
 
@@ -698,13 +703,22 @@ private:
     // The way a user does it, by a click on the taskbar entry. A window
     // manager that gives the focus to windows as it maps them may still be
     // busy with the last of them, so the click is repeated until it holds,
-    // for 20 s at most (a QTRY loop would count only its own pauses).
+    // for 20 s at most (a QTRY loop would count only its own pauses). After
+    // a quick series of mappings Qt may miss the focus coming back (seen
+    // under metacity and in mutter's Wayland session, more often under
+    // load): it holds the window shown last active while the X focus and the
+    // window manager's active window are the main window. A user then
+    // clicks another window and the main window again; so does the test.
     void ActivateMainWindow()
     {
         const QDeadlineTimer deadline(20000);
-        do
+        do {
+            if (desktop.ActiveWindow() == IdOf(Form1) && QApplication::activeWindow() && QApplication::activeWindow() != Form1) {
+                desktop.Activate(IdOf(QApplication::activeWindow()));
+                (void)QTest::qWaitFor([&] { return desktop.ActiveWindow() != IdOf(Form1); }, 2000);
+            }
             desktop.Activate(IdOf(Form1));
-        while (!QTest::qWaitForWindowActive(Form1, 500) && !deadline.hasExpired());
+        } while (!QTest::qWaitForWindowActive(Form1, 500) && !deadline.hasExpired());
         QVERIFY2(Form1->isActiveWindow(),
                  qPrintable(QStringLiteral("the window manager's active window is %1, Qt's is %2")
                                 .arg(desktop.ActiveWindow(), 0, 16)
