@@ -53,7 +53,7 @@ const std::string FresnelRadius = FresnelRadiusField;
 
 Extended Read(TLinkFields& Fields, const std::string& name)
 {
-    return ParseNumber(Fields.ReadField(name));
+    return Fields.ReadNumber(name);
 }
 
 // Runs one span of steps; a field text that is not a number skips the rest of

@@ -120,6 +120,7 @@ public:
     bool Red = false;
 
     std::string ReadField(const std::string& name) override { return *Current[FieldIndex(name)]; }
+    Extended ReadNumber(const std::string& name) override { return ParseNumber(*Current[FieldIndex(name)]); }
     void WriteField(const std::string& name, const std::string& text) override
     {
         const std::size_t i = FieldIndex(name);

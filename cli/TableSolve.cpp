@@ -57,7 +57,9 @@ char LikelySeparator(std::string_view header, char used)
 
 std::string SeparatorName(char separator)
 {
-    return separator == '\t' ? "'\\t'" : "'" + std::string(1, separator) + "'";
+    if (separator == '\t')
+        return "'\\t'";
+    return std::string{'\'', separator, '\''};
 }
 
 std::size_t IndexOf(const Quantity& quantity)

@@ -15,6 +15,9 @@ class TFieldPort {
 public:
     virtual ~TFieldPort() = default;
     virtual std::string ReadField(const std::string& name) = 0;
+    // A field's text read as a number (ParseNumber); a port that holds its
+    // texts parses them where they are instead of handing out a copy.
+    virtual Extended ReadNumber(const std::string& name) { return ParseNumber(ReadField(name)); }
     virtual void WriteField(const std::string& name, const std::string& text) = 0;
     // Writes a result: the text a window shows, and the number behind it for
     // a port that keeps that too (spojomer-solve's exact values).
