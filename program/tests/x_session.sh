@@ -33,12 +33,18 @@ start_window_manager() {
 }
 
 # Starts the program and waits until its main window is shown; main is the
-# window's id.
+# window's id. xdotool's search gives up on a window that goes away while it
+# looks at it (BadWindow), as Qt's windows of the start do: it looks again.
 #   start_program <program> <argument>...
 start_program() {
     "$@" &
     program_pid=$!
-    main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Spojomer$' | head -1)
+    main=
+    for ((try = 0; try < 5; try++)); do
+        main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Spojomer$' 2>/dev/null | head -1) || main=
+        [[ -n $main ]] && break
+    done
+    [[ -n $main ]] || { echo "the main window was not shown" >&2; return 1; }
 }
 
 end_x_session() {
