@@ -94,9 +94,9 @@ void SetEirpColor(const TLinkState& State, TLinkFields& Fields)
 void WriteOutputs(const TLinkState& State, TLinkFields& Fields, const std::string& soughtField, Extended sought)
 {
     Fields.WriteField(soughtField, FormatGrouped(sought, 3));
-    Fields.WriteField(Eirp, FormatGeneral(State.EIRP));
-    Fields.WriteField(PropagationLossName, FormatGeneral(State.TS));
-    Fields.WriteField(FresnelRadius, FormatGeneral(State.b1max));
+    Fields.WriteGeneral(Eirp, State.EIRP);
+    Fields.WriteGeneral(PropagationLossName, State.TS);
+    Fields.WriteGeneral(FresnelRadius, State.b1max);
 }
 
 void SolveTransmitGain(TLinkState& State, TLinkFields& Fields)

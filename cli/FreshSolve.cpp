@@ -128,6 +128,13 @@ public:
         Current[i] = &WrittenTexts[i];
         Written = true;
     }
+    void WriteGeneral(const std::string& name, Extended value) override
+    {
+        const std::size_t i = FieldIndex(name);
+        FormatGeneral(value, NumberSeparators(), WrittenTexts[i]);
+        Current[i] = &WrittenTexts[i];
+        Written = true;
+    }
     void SetEirpColor(TColor color) override { Red = color == TColor::clRed; }
     void Inform(const std::string& message) override { Messages->push_back(message); }
 

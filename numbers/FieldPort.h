@@ -22,6 +22,9 @@ public:
     // Writes a result: the text a window shows, and the number behind it for
     // a port that keeps that too (spojomer-solve's exact values).
     virtual void WriteResult(const std::string& name, const std::string& text, Extended) { WriteField(name, text); }
+    // Writes a number in the general form (FormatGeneral); a port that keeps
+    // its texts formats into a text's own buffer.
+    virtual void WriteGeneral(const std::string& name, Extended value) { WriteField(name, FormatGeneral(value)); }
     // Shows one conversion message; returns once the user has dismissed it.
     virtual void Inform(const std::string& message) = 0;
 };

@@ -47,6 +47,7 @@ public:
         size_ = size;
     }
     std::string Text() const { return std::string(data_, size_); }
+    void TextInto(std::string& text) const { text.assign(data_, size_); }
 
 private:
     char fixed_[96];
@@ -200,13 +201,21 @@ std::string FormatGeneral(Extended value)
 
 std::string FormatGeneral(Extended value, const TNumberSeparators& separators)
 {
+    std::string text;
+    FormatGeneral(value, separators, text);
+    return text;
+}
+
+void FormatGeneral(Extended value, const TNumberSeparators& separators, std::string& into)
+{
     const QuietFloatScope quiet;
     const long double v = value.Value();
-    std::string special;
-    if (SpecialText(v, special))
-        return special;
-    if (v == 0.0L)
-        return "0";
+    if (SpecialText(v, into))
+        return;
+    if (v == 0.0L) {
+        into.assign(1, '0');
+        return;
+    }
 
     const DecimalDigits d = RoundDigits(DecimalSignificand(std::fabs(v)), 15);
     const std::string_view digits = d.Text();
@@ -228,5 +237,5 @@ std::string FormatGeneral(Extended value, const TNumberSeparators& separators)
             text.Put(digits.substr(static_cast<std::size_t>(e)));
         }
     }
-    return text.Text();
+    text.TextInto(into);
 }

@@ -30,3 +30,5 @@ std::string FormatGrouped(Extended value, int decimals, const TNumberSeparators&
 // At most fifteen significant digits, no grouping, no trailing zeros.
 std::string FormatGeneral(Extended value);
 std::string FormatGeneral(Extended value, const TNumberSeparators& separators);
+// The same into `text`, whose buffer a caller writing many numbers keeps.
+void FormatGeneral(Extended value, const TNumberSeparators& separators, std::string& text);
