@@ -352,7 +352,9 @@ void ResizeInPlace(QWidget* window, QSize size)
         window->resize(size);
         return;
     }
-    const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
+    // The X server counts device pixels; the program's sizes are scaled by the device pixel ratio (QT_SCALE_FACTOR).
+    const QSize device = size * window->devicePixelRatio();
+    const uint32_t values[] = {uint32_t(device.width()), uint32_t(device.height())};
     xcb_configure_window(connection, xcb_window_t(window->winId()), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
     xcb_flush(connection);
 }
@@ -364,7 +366,8 @@ QSize VirtualDesktopSize()
         return {};
     const TReply<xcb_get_geometry_reply_t> reply(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, RootOf(connection)), nullptr));
-    return reply ? QSize(reply->width, reply->height) : QSize();
+    // In the program's pixels, as Qt's screens give theirs.
+    return reply ? QSize(reply->width, reply->height) / qGuiApp->devicePixelRatio() : QSize();
 }
 
 namespace {
