@@ -37,6 +37,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "X11Frame.h"  // after Qt: Xlib defines names Qt uses
+
 #include <functional>
 
 namespace {
@@ -278,7 +280,7 @@ public:
     bool WasMapped(Window window)
     {
         Update();
-        return mapped_.contains(window) || mapped_.contains(TopLevelOf(window));
+        return mapped_.contains(window) || mapped_.contains(FrameOf(display_, window));
     }
 
     bool WasActive(Window window)
@@ -322,21 +324,6 @@ private:
             XFree(data);
         }
         return active;
-    }
-
-    Window TopLevelOf(Window window) const
-    {
-        for (;;) {
-            Window root = 0, parent = 0, *children = nullptr;
-            unsigned int count = 0;
-            if (!XQueryTree(display_, window, &root, &parent, &children, &count))
-                return window;
-            if (children)
-                XFree(children);
-            if (parent == root || parent == 0)
-                return window;
-            window = parent;
-        }
     }
 
     Display* display_;

@@ -15,6 +15,8 @@
 //
 //     x11_window_storm <cycles>
 
+#include "X11Frame.h"
+
 #include <X11/keysym.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -174,29 +176,13 @@ public:
         Send(window, "_NET_RESTACK_WINDOW", {2, None, Above});
     }
 
-    // The window's frame: its ancestor that is a child of the root window.
-    Window FrameOf(Window window) const
-    {
-        for (;;) {
-            Window root = 0, parent = 0, *children = nullptr;
-            unsigned int count = 0;
-            if (!XQueryTree(display_, window, &root, &parent, &children, &count))
-                return window;
-            if (children)
-                XFree(children);
-            if (parent == root || parent == None)
-                return window;
-            window = parent;
-        }
-    }
-
     // Whether no shown window lies over any part of this one, as the X
     // server stacks them. The window manager's own list of the stacking
     // order (_NET_CLIENT_LIST_STACKING) can disagree with it after a storm,
     // and the X server keeps no picture of a covered part of a window.
     bool InFront(Window window) const
     {
-        const Window frame = FrameOf(window);
+        const Window frame = FrameOf(display_, window);
         XWindowAttributes own;
         if (!XGetWindowAttributes(display_, frame, &own))
             return false;
