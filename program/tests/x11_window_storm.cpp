@@ -8,6 +8,7 @@
 //    main window when that is minimised and restored;
 //  - no window but the main window has a taskbar entry of its own;
 //  - a window is maximised exactly when the window manager says so;
+//  - a window the window manager does not hold maximised has its design size;
 //  - the main window's client area is painted.
 // Runs under a window manager (storm_test.sh starts one, the program and
 // this). Exit code 0 when the window set is whole, 1 when not, 2 on a setup
@@ -294,6 +295,8 @@ int IgnoreErrors(Display*, XErrorEvent*)
 struct TWindowOfProgram {
     const char* Title;
     Window Id = 0;
+    int Width = 0;  // its design size, as it was first shown
+    int Height = 0;
 };
 
 }  // namespace
@@ -338,8 +341,12 @@ int main(int argc, char** argv)
         return 2;
     }
     const Window other = secondary[2].Id;  // the unit conversion window
-    int otherWidth = 0, otherHeight = 0;
-    desktop.Size(other, otherWidth, otherHeight);
+    TWindowOfProgram primary{"Spojomer", mainWindow};
+    std::vector<TWindowOfProgram*> all = {&primary};
+    for (TWindowOfProgram& window : secondary)
+        all.push_back(&window);
+    for (TWindowOfProgram* window : all)
+        desktop.Size(window->Id, window->Width, window->Height);
 
     const auto start = Clock::now();
     for (int cycle = 0; cycle < cycles; ++cycle) {
@@ -425,13 +432,32 @@ int main(int argc, char** argv)
         check(whole, std::string("the window set is whole ") + when);
     };
 
+    // A window the window manager does not hold maximised has its design
+    // size: restored, it gets it back, and a window it withdrew has it anew.
+    const auto designSizes = [&](const char* when) {
+        const auto atDesignSize = [&](const TWindowOfProgram& window) {
+            int width = 0, height = 0;
+            return desktop.HasState(window.Id, "_NET_WM_STATE_MAXIMIZED_HORZ") ||
+                   desktop.HasState(window.Id, "_NET_WM_STATE_MAXIMIZED_VERT") ||
+                   (desktop.Size(window.Id, width, height) && width == window.Width && height == window.Height);
+        };
+        WaitFor(
+            [&] { return std::all_of(all.cbegin(), all.cend(), [&](const TWindowOfProgram* window) { return atDesignSize(*window); }); },
+            10000);
+        for (const TWindowOfProgram* window : all) {
+            int width = 0, height = 0;
+            desktop.Size(window->Id, width, height);
+            check(atDesignSize(*window), std::string(window->Title) + " has its design size " + when + ", " +
+                                             std::to_string(window->Width) + "x" + std::to_string(window->Height) + " (is " +
+                                             std::to_string(width) + "x" + std::to_string(height) + ", " + desktop.States(window->Id) +
+                                             ")");
+        }
+    };
+
     windowSetIsWhole("after the storm");
-    int width = 0, height = 0;
-    const bool designSize =
-        WaitFor([&] { return desktop.Size(other, width, height) && width == otherWidth && height == otherHeight; }, 10000);
-    check(designSize && !desktop.HasState(other, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-          "the unit conversion window is back at its design size, " + std::to_string(otherWidth) + "x" + std::to_string(otherHeight) +
-              " (is " + std::to_string(width) + "x" + std::to_string(height) + ", " + desktop.States(other) + ")");
+    designSizes("after the storm");
+    check(!desktop.HasState(other, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+          "the unit conversion window is restored (" + desktop.States(other) + ")");
     bool black = true;
     double share = 0.0;
     // Looked at once it is in front: the X server keeps no picture of a covered window.
@@ -465,6 +491,7 @@ int main(int argc, char** argv)
     check(gone, "minimising the main window takes the others along");
     bringBack(mainWindow);
     windowSetIsWhole("after minimising and restoring the main window");
+    designSizes("after minimising and restoring the main window");
 
     std::printf("%s\n", failures == 0 ? "the window set is whole" : "the window set is broken");
     XCloseDisplay(display);
