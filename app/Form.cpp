@@ -151,6 +151,7 @@ void TForm::PrepareFirstShowing()
     shownBefore_ = true;
     WatchButtons();
     CentreOnDesktop();
+    WhenMapped(this, [this] { KeepDesignSize(); });
 }
 
 QPoint TForm::CentredPosition(QSize outerSize) const

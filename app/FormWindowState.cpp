@@ -57,10 +57,12 @@ void TForm::resizeEvent(QResizeEvent* event)
         QMetaObject::invokeMethod(this, &TForm::KeepDesignSize, Qt::QueuedConnection);
 }
 
+// Also each time the window is mapped: Qt may hold the design size while the
+// X window has another (ServerSize), and then sends no resize event.
 void TForm::KeepDesignSize()
 {
-    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) && size() != minimumSize() &&
-        !WindowManagerMaximised(this))
+    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
+        (size() != minimumSize() || ServerSize(this) != minimumSize()) && !WindowManagerMaximised(this))
         ResizeInPlace(this, minimumSize());
 }
 

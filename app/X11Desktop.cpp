@@ -92,6 +92,28 @@ private:
     std::function<void()> changed_;
 };
 
+// Watches one window's mappings; owned by the window.
+class TMapWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    TMapWatch(QWidget* window, std::function<void()> mapped) : QObject(window), window_(window), mapped_(std::move(mapped))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~TMapWatch() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type == "xcb_generic_event_t" && (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+            static_cast<const xcb_map_notify_event_t*>(message)->window == IdOf(window_))
+            QMetaObject::invokeMethod(this, mapped_, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> mapped_;
+};
+
 // What one window of the program needs from the desktop through every
 // mapping; owned by the window.
 //  - Each time the X server maps it, its properties are set again (kept).
@@ -180,6 +202,12 @@ void KeepOffDesktop(QWidget* window, bool offTaskbar, bool withoutIcon)
         window->setProperty(watched, true);
         new TDesktopWatch(window, keep);
     }
+}
+
+void WhenMapped(QWidget* window, std::function<void()> mapped)
+{
+    if (Connection())
+        new TMapWatch(window, std::move(mapped));
 }
 
 void WhenFrameChanges(QWidget* window, std::function<void()> changed)
@@ -357,6 +385,16 @@ void ResizeInPlace(QWidget* window, QSize size)
     const uint32_t values[] = {uint32_t(device.width()), uint32_t(device.height())};
     xcb_configure_window(connection, xcb_window_t(window->winId()), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
     xcb_flush(connection);
+}
+
+QSize ServerSize(QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->internalWinId())
+        return window->size();
+    const TReply<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_window_t(window->internalWinId())), nullptr));
+    return reply ? QSize(reply->width, reply->height) / window->devicePixelRatio() : window->size();
 }
 
 QSize VirtualDesktopSize()

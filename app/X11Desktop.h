@@ -57,6 +57,16 @@ void OfferMaximisingWithoutResizing(QWidget* window);
 // the X server has it now (Qt learns it a moment later).
 bool WindowManagerMaximised(QWidget* window);
 
+// Calls mapped, from the event loop, each time the X server maps the window.
+// Ends with the window.
+void WhenMapped(QWidget* window, std::function<void()> mapped);
+
+// The window's size as the X server has it now, in the program's pixels. It
+// can differ from the size Qt holds: a window manager that handles a
+// withdrawal late may tell the window its restored size and leave the X
+// window at the maximised one.
+QSize ServerSize(QWidget* window);
+
 // Gives a shown window another size and leaves its place as the window
 // manager has it. (Qt asks for the place it last knew along with a new size;
 // while a window manager restores a maximised window, that is still the
@@ -74,6 +84,11 @@ inline bool WindowManagerMaximised(QWidget*)
 inline void ResizeInPlace(QWidget* window, QSize size)
 {
     window->resize(size);
+}
+inline void WhenMapped(QWidget*, std::function<void()>) {}
+inline QSize ServerSize(QWidget* window)
+{
+    return window->size();
 }
 inline void KeepOffTaskbar(QWidget*) {}
 inline void RemoveWindowIcon(QWidget*) {}
