@@ -6,6 +6,7 @@
 #include "Placement.h"
 #include "ProgramStyle.h"
 #include "QtTranslations.h"
+#include "X11Desktop.h"
 
 #include "numbers/NumberText.h"
 
@@ -43,4 +44,5 @@ void PrepareApplication(QApplication& app)
     QApplication::setQuitOnLastWindowClosed(false);
     app.installEventFilter(new TLocaleWatcher(&app));
     KeepWindowsOnMonitors(app);
+    FollowWindowManagerFocus();
 }

@@ -210,6 +210,44 @@ void WhenMapped(QWidget* window, std::function<void()> mapped)
         new TMapWatch(window, std::move(mapped));
 }
 
+namespace {
+
+// Drops the activation requests (EWMH _NET_ACTIVE_WINDOW) that come back to
+// the program: it selects the root window's structure events, and Qt sends
+// its requests with that mask. Only the focus events of the X server, which
+// the window manager directs, then tell Qt which window is active. Owned by
+// the application.
+class TActivationEchoFilter : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit TActivationEchoFilter(xcb_atom_t activeWindow) : QObject(qApp), activeWindow_(activeWindow)
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~TActivationEchoFilter() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        return (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
+               static_cast<const xcb_client_message_event_t*>(message)->type == activeWindow_;
+    }
+
+private:
+    xcb_atom_t activeWindow_;
+};
+
+}  // namespace
+
+void FollowWindowManagerFocus()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return;
+    new TActivationEchoFilter(Atom(connection, "_NET_ACTIVE_WINDOW"));
+}
+
 void WhenFrameChanges(QWidget* window, std::function<void()> changed)
 {
     if (xcb_connection_t* connection = Connection())

@@ -36,6 +36,15 @@ void KeepOffDesktop(QWidget* window, bool offTaskbar, bool withoutIcon);
 // but sends the window no event of its own for it. Ends with the window.
 void WhenFrameChanges(QWidget* window, std::function<void()> changed);
 
+// The program's active window is the one the window manager gives the
+// keyboard focus, and no other: Qt no longer takes a window for active as
+// soon as it asks the window manager to activate it (its own request, sent to
+// the root window, comes back to it, and Qt's xcb plugin takes it for the
+// focus coming in). A window manager may refuse such a request, and keys
+// would then go to the window Qt holds active while the user types into
+// another. Call once, after the application is created.
+void FollowWindowManagerFocus();
+
 // The size of the whole virtual desktop, the root window's, asked of the X
 // server now: it stays whatever the outputs do. Empty without an X server.
 QSize VirtualDesktopSize();
@@ -94,6 +103,7 @@ inline void KeepOffTaskbar(QWidget*) {}
 inline void RemoveWindowIcon(QWidget*) {}
 inline void KeepOffDesktop(QWidget*, bool, bool) {}
 inline void WhenFrameChanges(QWidget*, std::function<void()>) {}
+inline void FollowWindowManagerFocus() {}
 inline QSize VirtualDesktopSize()
 {
     return {};

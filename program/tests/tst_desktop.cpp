@@ -22,10 +22,12 @@
 #include "Unit4/Form4.h"
 #include "Unit5/Form5.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -38,6 +40,8 @@
 #include <X11/Xutil.h>
 
 #include "X11Frame.h"  // after Qt: Xlib defines names Qt uses
+
+#include <xcb/xcb.h>
 
 #include <functional>
 
@@ -237,6 +241,19 @@ public:
              {on ? 1L : 0L, long(AtomOf("_NET_WM_STATE_MAXIMIZED_VERT")), long(AtomOf("_NET_WM_STATE_MAXIMIZED_HORZ")), 2});
     }
 
+    // Returns once the window manager has handled every request sent to it
+    // before: it answers a request of its own, for a window it does not manage
+    // (EWMH _NET_REQUEST_FRAME_EXTENTS), in turn.
+    bool WindowManagerCaughtUp()
+    {
+        const Window marker = XCreateSimpleWindow(display_, Root(), 0, 0, 10, 10, 0, 0, 0);
+        Send(marker, "_NET_REQUEST_FRAME_EXTENTS", {});
+        const bool answered = QTest::qWaitFor([&] { return HasProperty(marker, "_NET_FRAME_EXTENTS"); }, WindowManagerTimeout);
+        XDestroyWindow(display_, marker);
+        XFlush(display_);
+        return answered;
+    }
+
 private:
     Window Root() const { return DefaultRootWindow(display_); }
     Atom AtomOf(const char* name) const { return XInternAtom(display_, name, False); }
@@ -412,6 +429,29 @@ void WhileBoxIsUp(const std::function<void(QMessageBox*)>& check)
         }
     });
 }
+
+// The window of the program the X server sends the last key press to, as
+// the program receives it; watched while it exists.
+class TKeyWatch : public QAbstractNativeEventFilter {
+public:
+    TKeyWatch() { qApp->installNativeEventFilter(this); }
+    ~TKeyWatch() override { qApp->removeNativeEventFilter(this); }
+    TKeyWatch(const TKeyWatch&) = delete;
+    TKeyWatch& operator=(const TKeyWatch&) = delete;
+
+    ::Window KeyWindow() const { return window_; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (type == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_KEY_PRESS)
+            window_ = static_cast<const xcb_key_press_event_t*>(message)->event;
+        return false;
+    }
+
+private:
+    ::Window window_ = 0;
+};
 
 }  // namespace
 
@@ -669,6 +709,52 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
     }
 
+    // A key goes to the field of the window the window manager made active.
+    // A window of the program is shown and asks for the focus just as the
+    // user clicks the main window's taskbar entry: the window manager gives
+    // the focus to either (metacity, mutter and xfwm4 may refuse a request
+    // older than the click), and the program follows what it decided. Which
+    // way it goes is a race: tried a few times.
+    void aKeyReachesTheWindowTheWindowManagerMadeActive()
+    {
+        for (int round = 0; round < 5 && !QTest::currentTestFailed(); ++round)
+            TypeWhileAWindowAsksForTheFocus();
+    }
+
+private:
+    void TypeWhileAWindowAsksForTheFocus()
+    {
+        ActivateMainWindow();
+        QLineEdit* mainField = Form1->findChild<QLineEdit*>("Edit1");
+        QLineEdit* fresnelField = Form5->findChild<QLineEdit*>("Edit1");
+        Form5->hide();
+        QTRY_VERIFY(!desktop.IsMapped(IdOf(Form5)));
+        fresnelField->setFocus();
+        mainField->setFocus();
+        const QString mainText = mainField->text(), fresnelText = fresnelField->text();
+        const int mainCaret = mainField->cursorPosition(), fresnelCaret = fresnelField->cursorPosition();
+
+        Form5->ShowWindow();
+        desktop.Activate(IdOf(Form1));
+        // Qt asks for the focus once the window is mapped; the window manager has handled that.
+        QTRY_VERIFY(Form5->windowHandle()->isExposed());
+        QVERIFY(desktop.WindowManagerCaughtUp());
+        const TKeyWatch keys;
+        QCOMPARE(QProcess::execute("xdotool", {"key", "7"}), 0);
+        QTRY_VERIFY(mainField->text() != mainText || fresnelField->text() != fresnelText);
+        // The X server sends a key to the window with the focus, the one the window manager gave it.
+        QLineEdit* focusedField = keys.KeyWindow() == IdOf(Form1) ? mainField : fresnelField;
+        QVERIFY2(keys.KeyWindow() == IdOf(focusedField->window()), qPrintable(QString::number(keys.KeyWindow(), 16)));
+        QString expected = focusedField == mainField ? mainText : fresnelText;
+        expected.insert(focusedField == mainField ? mainCaret : fresnelCaret, '7');
+        QVERIFY2(focusedField->text() == expected && (mainField->text() == mainText) != (fresnelField->text() == fresnelText),
+                 qPrintable(QStringLiteral("the X focus was on %1; the main window's field reads \"%2\", the Fresnel window's \"%3\"")
+                                .arg(focusedField->window()->objectName(), mainField->text(), fresnelField->text())));
+        mainField->setText(mainText);
+        fresnelField->setText(fresnelText);
+    }
+
+private slots:
     void arrowKeysFromOkReachTheResultAndSelectNoMode()
     {
         ActivateMainWindow();
@@ -698,22 +784,13 @@ private:
     // The way a user does it, by a click on the taskbar entry. A window
     // manager that gives the focus to windows as it maps them may still be
     // busy with the last of them, so the click is repeated until it holds,
-    // for 20 s at most (a QTRY loop would count only its own pauses). After
-    // a quick series of mappings Qt may miss the focus coming back (seen
-    // under metacity and in mutter's Wayland session, more often under
-    // load): it holds the window shown last active while the X focus and the
-    // window manager's active window are the main window. A user then
-    // clicks another window and the main window again; so does the test.
+    // for 20 s at most (a QTRY loop would count only its own pauses).
     void ActivateMainWindow()
     {
         const QDeadlineTimer deadline(20000);
-        do {
-            if (desktop.ActiveWindow() == IdOf(Form1) && QApplication::activeWindow() && QApplication::activeWindow() != Form1) {
-                desktop.Activate(IdOf(QApplication::activeWindow()));
-                (void)QTest::qWaitFor([&] { return desktop.ActiveWindow() != IdOf(Form1); }, 2000);
-            }
+        do
             desktop.Activate(IdOf(Form1));
-        } while (!QTest::qWaitForWindowActive(Form1, 500) && !deadline.hasExpired());
+        while (!QTest::qWaitForWindowActive(Form1, 500) && !deadline.hasExpired());
         QVERIFY2(Form1->isActiveWindow(),
                  qPrintable(QStringLiteral("the window manager's active window is %1, Qt's is %2")
                                 .arg(desktop.ActiveWindow(), 0, 16)
