@@ -7,6 +7,8 @@
 #include "numbers/NumberText.h"
 #include "numbers/RadioPath.h"
 
+#include <array>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -38,22 +40,22 @@ const char* const DistanceMessage = "Do políčoka pre vzdialenosť VA a VP mus�
 const char* const FrequencyDomainMessage = "Frekvencia musí byť kladné reálne číslo!";
 const char* const DistanceDomainMessage = "Vzdialenosť musí byť kladné reálne číslo!";
 
-// The field names as the port takes them, made once instead of at every read and write.
-const std::string TransmitGain = TransmitGainField;
-const std::string TransmitCableLoss = TransmitCableLossField;
-const std::string TransmitPower = TransmitPowerField;
-const std::string Distance = DistanceField;
-const std::string PropagationLossName = PropagationLossField;
-const std::string ReceiveGain = ReceiveGainField;
-const std::string ReceiveCableLoss = ReceiveCableLossField;
-const std::string ReceivedPower = ReceivedPowerField;
-const std::string Frequency = FrequencyField;
-const std::string Eirp = EirpField;
-const std::string FresnelRadius = FresnelRadiusField;
+// The fields the solver reads and writes.
+constexpr TLinkField TransmitGain = LinkFieldOf("GVA");
+constexpr TLinkField TransmitCableLoss = LinkFieldOf("TkVA");
+constexpr TLinkField TransmitPower = LinkFieldOf("Pv");
+constexpr TLinkField Distance = LinkFieldOf("L");
+constexpr TLinkField PropagationLossResult = LinkFieldOf("TS");
+constexpr TLinkField ReceiveGain = LinkFieldOf("GPA");
+constexpr TLinkField ReceiveCableLoss = LinkFieldOf("TkPA");
+constexpr TLinkField ReceivedPower = LinkFieldOf("Pp");
+constexpr TLinkField Frequency = LinkFieldOf("f");
+constexpr TLinkField Eirp = LinkFieldOf("EIRP");
+constexpr TLinkField FresnelRadius = LinkFieldOf("b1max");
 
-Extended Read(TLinkFields& Fields, const std::string& name)
+Extended Read(TLinkFields& Fields, TLinkField field)
 {
-    return Fields.ReadNumber(name);
+    return Fields.ReadLinkNumber(field);
 }
 
 // Runs one span of steps; a field text that is not a number skips the rest of
@@ -91,12 +93,12 @@ void SetEirpColor(const TLinkState& State, TLinkFields& Fields)
 }
 
 // The sought quantity first, then the three derived values.
-void WriteOutputs(const TLinkState& State, TLinkFields& Fields, const std::string& soughtField, Extended sought)
+void WriteOutputs(const TLinkState& State, TLinkFields& Fields, TLinkField soughtField, Extended sought)
 {
-    Fields.WriteField(soughtField, FormatGrouped(sought, 3));
-    Fields.WriteGeneral(Eirp, State.EIRP);
-    Fields.WriteGeneral(PropagationLossName, State.TS);
-    Fields.WriteGeneral(FresnelRadius, State.b1max);
+    Fields.WriteLinkField(soughtField, FormatGrouped(sought, 3));
+    Fields.WriteLinkGeneral(Eirp, State.EIRP);
+    Fields.WriteLinkGeneral(PropagationLossResult, State.TS);
+    Fields.WriteLinkGeneral(FresnelRadius, State.b1max);
 }
 
 void SolveTransmitGain(TLinkState& State, TLinkFields& Fields)
@@ -170,6 +172,17 @@ void SolveReceivedPower(TLinkState& State, TLinkFields& Fields)
 }
 
 }  // namespace
+
+const std::string& TLinkFields::FieldName(TLinkField field)
+{
+    static const auto names = [] {
+        std::array<std::string, std::size(LinkQuantities)> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = LinkQuantities[i].Field;
+        return all;
+    }();
+    return names.at(field.Row);
+}
 
 void SolveLink(TLinkState& State, TSolveMode Mode, TLinkFields& Fields)
 {

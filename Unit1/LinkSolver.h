@@ -5,6 +5,7 @@
 
 #include "LinkQuantities.h"
 
+#include <cstddef>
 #include <string>
 
 // The link quantities kept from one solve to the next; all 0 at start. The
@@ -38,14 +39,33 @@ inline constexpr const char* FrequencyField = LinkQuantityOf("f").Field;  // in 
 inline constexpr const char* EirpField = LinkQuantityOf("EIRP").Field;
 inline constexpr const char* FresnelRadiusField = LinkQuantityOf("b1max").Field;
 
+// A field of the main window by its row of LinkQuantities.
+struct TLinkField {
+    std::size_t Row;
+};
+consteval TLinkField LinkFieldOf(std::string_view solver)
+{
+    return {static_cast<std::size_t>(&LinkQuantityOf(solver) - LinkQuantities)};
+}
+
 // Font colour of the EIRP field.
 enum class TColor { clBlack, clRed };
 
 // How the solver reaches the main window's fields, or a plain table of texts:
 // the fields and the information box, and the EIRP field's font colour.
+// The solver reaches each field by its row of LinkQuantities: a port that
+// keeps its texts in that order (spojomer-solve's) finds a field without
+// comparing names, the others by the field's name, as below.
 class TLinkFields : public TFieldPort {
 public:
     virtual void SetEirpColor(TColor color) = 0;
+
+    virtual Extended ReadLinkNumber(TLinkField field) { return ReadNumber(FieldName(field)); }
+    virtual void WriteLinkField(TLinkField field, const std::string& text) { WriteField(FieldName(field), text); }
+    virtual void WriteLinkGeneral(TLinkField field, Extended value) { WriteGeneral(FieldName(field), value); }
+
+    // The objectName of the field.
+    static const std::string& FieldName(TLinkField field);
 };
 
 // Solves the link budget for the sought quantity. Domain failures (Exception)

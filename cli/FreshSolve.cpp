@@ -120,23 +120,29 @@ public:
     bool Red = false;
 
     std::string ReadField(const std::string& name) override { return *Current[FieldIndex(name)]; }
-    Extended ReadNumber(const std::string& name) override { return ParseNumber(*Current[FieldIndex(name)]); }
-    void WriteField(const std::string& name, const std::string& text) override
+    Extended ReadNumber(const std::string& name) override { return ReadLinkNumber({FieldIndex(name)}); }
+    void WriteField(const std::string& name, const std::string& text) override { WriteLinkField({FieldIndex(name)}, text); }
+    void WriteGeneral(const std::string& name, Extended value) override { WriteLinkGeneral({FieldIndex(name)}, value); }
+
+    // The solver's own reads and writes: the row is the field's index here.
+    Extended ReadLinkNumber(TLinkField field) override { return ParseNumber(*Current[field.Row], Separators); }
+    void WriteLinkField(TLinkField field, const std::string& text) override
     {
-        const std::size_t i = FieldIndex(name);
-        WrittenTexts[i] = text;
-        Current[i] = &WrittenTexts[i];
+        WrittenTexts[field.Row] = text;
+        Current[field.Row] = &WrittenTexts[field.Row];
         Written = true;
     }
-    void WriteGeneral(const std::string& name, Extended value) override
+    void WriteLinkGeneral(TLinkField field, Extended value) override
     {
-        const std::size_t i = FieldIndex(name);
-        FormatGeneral(value, NumberSeparators(), WrittenTexts[i]);
-        Current[i] = &WrittenTexts[i];
+        FormatGeneral(value, Separators, WrittenTexts[field.Row]);
+        Current[field.Row] = &WrittenTexts[field.Row];
         Written = true;
     }
     void SetEirpColor(TColor color) override { Red = color == TColor::clRed; }
     void Inform(const std::string& message) override { Messages->push_back(message); }
+
+    // The one record of the process, whose contents each conversion reads at its call.
+    const TNumberSeparators& Separators = NumberSeparators();
 
     // Swapped out, so that the field keeps a buffer for the next link.
     void TakeWritten(std::size_t field, std::string& into)
@@ -195,12 +201,12 @@ const LinkSolution& FreshSolver::Solve(const LinkTextViews& texts, TSolveMode mo
     solution.Solved = true;
     fields.TakeWritten(soughtField, solution.Sought.Text);
     solution.Sought.Value = soughtValue;
-    fields.TakeWritten(FieldIndex(EirpField), solution.Eirp.Text);
+    fields.TakeWritten(LinkFieldOf("EIRP").Row, solution.Eirp.Text);
     solution.Eirp.Value = state.EIRP.Value();
     solution.EirpAboveLimit = fields.Red;
-    fields.TakeWritten(FieldIndex(PropagationLossField), solution.PropagationLoss.Text);
+    fields.TakeWritten(LinkFieldOf("TS").Row, solution.PropagationLoss.Text);
     solution.PropagationLoss.Value = state.TS.Value();
-    fields.TakeWritten(FieldIndex(FresnelRadiusField), solution.FirstZoneRadius.Text);
+    fields.TakeWritten(LinkFieldOf("b1max").Row, solution.FirstZoneRadius.Text);
     solution.FirstZoneRadius.Value = state.b1max.Value();
     return solution;
 }
