@@ -66,6 +66,7 @@ bool CsvReader::Next(std::vector<std::string>& cells)
         if (Peek() == -1)
             return false;
         ++row_;
+        unsigned char seen = 0;
         std::size_t count = 0;
         std::size_t bytes = 0;
         bool quoted = false;
@@ -92,6 +93,7 @@ bool CsvReader::Next(std::vector<std::string>& cells)
                         Take();
                     }
                     cell += static_cast<char>(c);
+                    seen |= static_cast<unsigned char>(c);
                     if (++bytes > MaxRecordBytes)
                         Fail(column, TooLong());
                 }
@@ -105,7 +107,7 @@ bool CsvReader::Next(std::vector<std::string>& cells)
                     const char* const stop = buffer_.data() + end_;
                     const char* p = start;
                     while (p != stop && !endsCell_[static_cast<unsigned char>(*p)])
-                        ++p;
+                        seen |= static_cast<unsigned char>(*p++);
                     const auto taken = static_cast<std::size_t>(p - start);
                     bytes += taken;
                     if (bytes > MaxRecordBytes)
@@ -130,6 +132,7 @@ bool CsvReader::Next(std::vector<std::string>& cells)
             break;
         }
         cells.resize(count);
+        bytesSeen_ = seen;
         // An empty line is a row of the table but holds no record.
         if (count == 1 && bytes == 0 && !quoted)
             continue;

@@ -34,6 +34,7 @@ public:
     // The row of the record last returned.
     std::size_t Row() const override { return row_; }
     const std::string& Source() const override { return source_; }
+    bool AsciiRecord() const override { return bytesSeen_ < 0x80; }
 
 private:
     int Peek();  // the next byte, or -1 at the end
@@ -53,4 +54,5 @@ private:
     bool atEnd_ = false;
     bool started_ = false;
     std::size_t row_ = 0;
+    unsigned char bytesSeen_ = 0;  // the bytes of the record, or-ed together
 };

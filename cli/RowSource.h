@@ -14,4 +14,7 @@ public:
     virtual std::size_t Row() const = 0;
     // The input as error messages name it.
     virtual const std::string& Source() const = 0;
+    // Whether the record last returned is ASCII throughout, known without
+    // looking at its bytes again; false where the source does not know.
+    virtual bool AsciiRecord() const { return false; }
 };

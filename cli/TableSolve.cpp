@@ -109,7 +109,10 @@ private:
 
     void CheckUtf8() const
     {
-        // Nearly every row is ASCII throughout, which one pass over its bytes shows.
+        // Nearly every row is ASCII throughout, which the reader may know
+        // already, or one pass over its bytes shows.
+        if (rows_.AsciiRecord())
+            return;
         unsigned char any = 0;
         for (const std::string& cell : cells_)
             for (const char c : cell)
@@ -201,52 +204,45 @@ private:
 
     void WriteHeader()
     {
-        line_.clear();
-        for (const std::size_t index : columns_) {
-            cellWriter_.Append(line_, index == kFind ? kFindColumn : Quantities()[index].Name);
-            line_ += separator_;
-        }
+        line_.Clear();
+        for (const std::size_t index : columns_)
+            line_.Cell(index == kFind ? kFindColumn : Quantities()[index].Name);
         for (const std::string_view name : kResultColumns) {
-            line_ += name;
-            line_ += separator_;
+            line_.Put(name);
+            line_.Put(separator_);
         }
         if (values_) {
             for (const std::size_t index : soughtValueColumns_) {
-                line_ += ValueName(Quantities()[index].Name);
-                line_ += separator_;
+                line_.Put(ValueName(Quantities()[index].Name));
+                line_.Put(separator_);
             }
             for (const std::string_view name : kValuedResults) {
-                line_ += ValueName(name);
-                line_ += separator_;
+                line_.Put(ValueName(name));
+                line_.Put(separator_);
             }
         }
-        line_ += "messages\n";
+        line_.Put("messages\n");
         Write();
     }
 
     void AppendValue(const WrittenValue& value, bool solved)
     {
         if (solved)
-            cellWriter_.Append(line_, ShortestDecimal(value.Value, NumberSeparators().DecimalMark, 'E'));
-        line_ += separator_;
+            line_.Append(ShortestDecimal(value.Value, NumberSeparators().DecimalMark, 'E'));
+        line_.Put(separator_);
     }
 
     void WriteRow(const LinkSolution& solution)
     {
-        line_.clear();
-        for (std::size_t column = 0; column < columns_.size(); ++column) {
-            cellWriter_.Append(line_, column == soughtColumn_ ? solution.Sought.Text : cells_[column]);
-            line_ += separator_;
-        }
-        cellWriter_.Append(line_, solution.Eirp.Text);
-        line_ += separator_;
+        line_.Clear();
+        for (std::size_t column = 0; column < columns_.size(); ++column)
+            line_.Cell(column == soughtColumn_ ? solution.Sought.Text : cells_[column]);
+        line_.Cell(solution.Eirp.Text);
         if (solution.Solved)
-            line_ += solution.EirpAboveLimit ? "yes" : "no";
-        line_ += separator_;
-        cellWriter_.Append(line_, solution.PropagationLoss.Text);
-        line_ += separator_;
-        cellWriter_.Append(line_, solution.FirstZoneRadius.Text);
-        line_ += separator_;
+            line_.Put(solution.EirpAboveLimit ? "yes" : "no");
+        line_.Put(separator_);
+        line_.Cell(solution.PropagationLoss.Text);
+        line_.Cell(solution.FirstZoneRadius.Text);
         if (values_) {
             for (const std::size_t index : soughtValueColumns_)
                 AppendValue(solution.Sought, solution.Solved && index == soughtIndex_);
@@ -260,21 +256,21 @@ private:
                 messages_ += kMessageSeparator;
             messages_ += message;
         }
-        cellWriter_.Append(line_, messages_);
-        line_ += '\n';
+        line_.Append(messages_);
+        line_.Put('\n');
         Write();
     }
 
     void Write()
     {
-        if (std::fwrite(line_.data(), 1, line_.size(), out_) != line_.size())
+        const std::string_view line = line_.Text();
+        if (std::fwrite(line.data(), 1, line.size(), out_) != line.size())
             throw EdgeError(ExitOutput, std::string("cannot write the output: ") + std::strerror(errno));
     }
 
     RowSource& rows_;
     FreshSolver solver_;
     char separator_;
-    CellWriter cellWriter_{separator_};
     bool values_;
     TSolveMode mode_;
     LinkTexts texts_;
@@ -291,7 +287,7 @@ private:
     std::vector<std::size_t> soughtValueColumns_;  // quantities with a value column, in the header's order
     std::size_t soughtIndex_ = 0;                  // of this row
     std::size_t soughtColumn_ = kNone;             // of this row
-    std::string line_;
+    CsvLine line_{separator_};
     std::string messages_;
 };
 
