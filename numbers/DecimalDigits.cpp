@@ -201,13 +201,12 @@ DecimalDigits RoundDigits(const EighteenDigits& digits, int keep)
     char* const end = text + kDigitsSize;
     char* begin = end;
     for (; kept >= 100; kept /= 100) {
-        const auto pair = static_cast<std::size_t>(kept % 100) * 2;
-        *--begin = kPairs[pair + 1];
-        *--begin = kPairs[pair];
+        begin -= 2;
+        std::memcpy(begin, kPairs + static_cast<std::size_t>(kept % 100) * 2, 2);
     }
     if (kept >= 10) {
-        *--begin = kPairs[kept * 2 + 1];
-        *--begin = kPairs[kept * 2];
+        begin -= 2;
+        std::memcpy(begin, kPairs + kept * 2, 2);
     } else {
         *--begin = static_cast<char>('0' + kept);
     }

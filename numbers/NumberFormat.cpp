@@ -28,7 +28,30 @@ public:
     TextBuilder& operator=(const TextBuilder&) = delete;
 
     void Put(char c) { data_[size_++] = c; }
+    // The texts put here are a few bytes each, copied inline in two
+    // overlapping pieces rather than by a call of the library's copy.
     void Put(std::string_view text)
+    {
+        const char* from = text.data();
+        char* to = data_ + size_;
+        const std::size_t n = text.size();
+        if (n >= 8 && n <= 16) {
+            CopyPiece<8>(to, from);
+            CopyPiece<8>(to + n - 8, from + n - 8);
+        } else if (n >= 4 && n < 8) {
+            CopyPiece<4>(to, from);
+            CopyPiece<4>(to + n - 4, from + n - 4);
+        } else if (n > 0 && n < 4) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        } else if (n > 16) {
+            PutLong(text);
+            return;
+        }
+        size_ += n;
+    }
+    [[gnu::noinline]] void PutLong(std::string_view text)
     {
         std::memcpy(data_ + size_, text.data(), text.size());
         size_ += text.size();
@@ -50,6 +73,14 @@ public:
     void TextInto(std::string& text) const { text.assign(data_, size_); }
 
 private:
+    template <std::size_t N>
+    static void CopyPiece(char* to, const char* from)
+    {
+        char piece[N];
+        std::memcpy(piece, from, N);
+        std::memcpy(to, piece, N);
+    }
+
     char fixed_[96];
     std::string spill_;
     char* data_ = fixed_;

@@ -110,12 +110,15 @@ Extended ParseNumber(const std::string& text, const TNumberSeparators& separator
     std::size_t significant = 0;
     unsigned long long integer = 0;
     auto takeDigits = [&] {
-        for (; i < end && IsDigit(text[i]); ++i) {
-            const char c = text[i];
-            if (significant == 0 && c == '0')
-                continue;
+        if (significant == 0)
+            while (i < end && text[i] == '0')
+                ++i;
+        for (; i < end; ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+            if (digit > 9)
+                break;
             if (significant < 19)
-                integer = integer * 10 + static_cast<unsigned>(c - '0');
+                integer = integer * 10 + digit;
             ++significant;
         }
     };
