@@ -3,6 +3,7 @@
 #include "PlatformStart.h"
 
 #include "app/Application.h"
+#include "app/FontMatchCache.h"
 
 #include "numbers/Arithmetic.h"
 #include "numbers/NumberText.h"
@@ -71,8 +72,11 @@ int RunSpojomer(int& argc, char** argv, void (*beforeEventLoop)())
     PreferX11(argc, argv);
     QApplication app(argc, argv);
     platformStart.Started();
-    PrepareApplication(app);
-    CreateApplicationWindows();
+    {
+        const TFontMatchCache fontAnswers;
+        PrepareApplication(app);
+        CreateApplicationWindows();
+    }
     if (beforeEventLoop)
         beforeEventLoop();
     const int exitCode = QApplication::exec();

@@ -16,6 +16,7 @@ run=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libxcb1-dev  # the window properties the program writes to the X server itself
+    libfontconfig-dev  # the font configuration's answers kept while the windows are built
     fonts-liberation fonts-dejavu-core fontconfig
     fonts-dejavu-extra  # the italic face the drawings' texts are recorded with at build time
     qt6-translations-l10n
