@@ -63,42 +63,46 @@ bool SamePattern(const FcPattern* a, const FcPattern* b)
     return same;
 }
 
-// Whether every value of the pattern is bound strongly or weakly, the bindings FcPatternAdd and FcPatternAddWeak give.
-bool CopyableBindings(const FcPattern* pattern)
+// One value of a kept pattern, pointing into the pattern's own storage.
+struct TValue {
+    const char* Object;  // the object table's name
+    FcValue Value;
+    FcValueBinding Binding;
+};
+
+// The values of the pattern, object by object in order; false if one is
+// bound other than strongly or weakly, the bindings FcPatternAdd and
+// FcPatternAddWeak give.
+bool ReadValues(const FcPattern* pattern, std::vector<TValue>& values)
 {
     bool copyable = true;
     ForEachObject(pattern, [&](FcPatternIter& it) {
+        const char* object = FcPatternIterGetObject(pattern, &it);
         const int count = FcPatternIterValueCount(pattern, &it);
         for (int i = 0; i < count; ++i) {
-            FcValue value;
-            FcValueBinding binding;
-            FcPatternIterGetValue(pattern, &it, i, &value, &binding);
-            copyable = copyable && (binding == FcValueBindingStrong || binding == FcValueBindingWeak);
+            TValue value{object, {}, FcValueBindingStrong};
+            FcPatternIterGetValue(pattern, &it, i, &value.Value, &value.Binding);
+            copyable = copyable && (value.Binding == FcValueBindingStrong || value.Binding == FcValueBindingWeak);
+            values.push_back(value);
         }
     });
     return copyable;
 }
 
-// Makes `target` hold what `source` (of copyable bindings) holds.
-void CopyPattern(FcPattern* target, const FcPattern* source)
+// Makes `target` hold the values, and nothing else.
+void Assign(FcPattern* target, const std::vector<TValue>& values)
 {
     std::vector<const char*> objects;  // the object table's names, not the pattern's
     ForEachObject(target, [&](FcPatternIter& it) { objects.push_back(FcPatternIterGetObject(target, &it)); });
     for (const char* object : objects)
         FcPatternDel(target, object);
-    ForEachObject(source, [&](FcPatternIter& it) {
-        const char* object = FcPatternIterGetObject(source, &it);
-        // From the last value to the first, each put in front: adding at the end would walk the list each time.
-        for (int i = FcPatternIterValueCount(source, &it) - 1; i >= 0; --i) {
-            FcValue value;
-            FcValueBinding binding;
-            FcPatternIterGetValue(source, &it, i, &value, &binding);
-            if (binding == FcValueBindingStrong)
-                FcPatternAdd(target, object, value, FcFalse);
-            else
-                FcPatternAddWeak(target, object, value, FcFalse);
-        }
-    });
+    // From the last value to the first, each put in front: adding at the end would walk the list each time.
+    for (auto value = values.rbegin(); value != values.rend(); ++value) {
+        if (value->Binding == FcValueBindingStrong)
+            FcPatternAdd(target, value->Object, value->Value, FcFalse);
+        else
+            FcPatternAddWeak(target, value->Object, value->Value, FcFalse);
+    }
 }
 
 struct TSubstitution {
@@ -106,6 +110,7 @@ struct TSubstitution {
     FcMatchKind Kind;
     FcPattern* Asked;
     FcPattern* Answer;
+    std::vector<TValue> AnswerValues;  // read once: a value is read by walking its object's values up to it
     FcBool Result;
 };
 
@@ -161,14 +166,19 @@ extern "C" FcBool FcConfigSubstitute(FcConfig* config, FcPattern* p, FcMatchKind
     FcConfig* const resolved = Resolved(config);
     for (const TSubstitution& s : cache.Substitutions)
         if (s.Config == resolved && s.Kind == kind && SamePattern(s.Asked, p)) {
-            CopyPattern(p, s.Answer);
+            Assign(p, s.AnswerValues);
             return s.Result;
         }
     FcPattern* const asked = FcPatternDuplicate(p);
     const FcBool result = next(config, p, kind);
-    FcPattern* const answer = asked && CopyableBindings(p) ? FcPatternDuplicate(p) : nullptr;
+    FcPattern* answer = asked ? FcPatternDuplicate(p) : nullptr;
+    std::vector<TValue> values;
+    if (answer && !ReadValues(answer, values)) {
+        FcPatternDestroy(answer);
+        answer = nullptr;
+    }
     if (answer)
-        cache.Substitutions.push_back({resolved, kind, asked, answer, result});
+        cache.Substitutions.push_back({resolved, kind, asked, answer, std::move(values), result});
     else if (asked)
         FcPatternDestroy(asked);
     return result;
