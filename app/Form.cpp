@@ -187,8 +187,12 @@ void TForm::CentreOnDesktop()
 void TForm::CentreByFrame()
 {
     // Not while minimised (Qt restores a window it is asked to move then) or
-    // maximised: a window first shown so is centred once restored.
-    if (!centringPending_ || !isVisible() || isMinimized() || isMaximized() || !windowHandle())
+    // maximised: a window first shown so is centred once restored. Both as
+    // the X server has them too: a window manager that writes a window's
+    // states in steps leaves Qt without them for a while, and a move then
+    // lost a minimised or maximised start.
+    if (!centringPending_ || !isVisible() || isMinimized() || isMaximized() || !windowHandle() || WindowManagerMaximised(this) ||
+        WindowManagerMinimised(this))
         return;
     const QMargins margins = windowHandle()->frameMargins();
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());

@@ -411,6 +411,36 @@ bool WindowManagerMaximised(QWidget* window)
            states.contains(Atom(connection, "_NET_WM_STATE_FULLSCREEN"));
 }
 
+bool WindowManagerMinimised(QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->internalWinId())
+        return false;
+    const auto id = xcb_window_t(window->winId());
+    enum : uint32_t { WithdrawnState = 0, IconicState = 3, StateHint = 1 << 1 };  // ICCCM WM_STATE, WM_HINTS
+    const xcb_atom_t wmState = Atom(connection, "WM_STATE");
+    if (const auto state = Property(connection, id, wmState, wmState);
+        state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4) {
+        const uint32_t value = *static_cast<const uint32_t*>(xcb_get_property_value(state.get()));
+        if (value == IconicState)
+            return true;
+        if (value != WithdrawnState) {
+            const auto states = Property(connection, id, Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+            if (!states || states->format != 32)
+                return false;
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
+            const QList<xcb_atom_t> list(atoms, atoms + xcb_get_property_value_length(states.get()) / 4);
+            return list.contains(Atom(connection, "_NET_WM_STATE_HIDDEN"));
+        }
+    }
+    // Not managed (yet): WM_HINTS flags, input, initial state, ...
+    const auto hints = Property(connection, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+    if (!hints || hints->format != 32 || xcb_get_property_value_length(hints.get()) < 3 * 4)
+        return false;
+    const auto* fields = static_cast<const uint32_t*>(xcb_get_property_value(hints.get()));
+    return (fields[0] & StateHint) && fields[2] == IconicState;
+}
+
 void ResizeInPlace(QWidget* window, QSize size)
 {
     xcb_connection_t* connection = Connection();

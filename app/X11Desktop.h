@@ -66,6 +66,13 @@ void OfferMaximisingWithoutResizing(QWidget* window);
 // the X server has it now (Qt learns it a moment later).
 bool WindowManagerMaximised(QWidget* window);
 
+// Whether the window is minimised as the X server has it now: the window
+// manager holds it iconic or hidden, or, before it manages the window, the
+// window asks to start iconic. (Qt may hold a window in no state for a while
+// when a window manager writes its states in steps, as mutter does when it
+// manages a window.)
+bool WindowManagerMinimised(QWidget* window);
+
 // Calls mapped, from the event loop, each time the X server maps the window.
 // Ends with the window.
 void WhenMapped(QWidget* window, std::function<void()> mapped);
@@ -87,6 +94,10 @@ void ResizeInPlace(QWidget* window, QSize size);
 
 inline void OfferMaximisingWithoutResizing(QWidget*) {}
 inline bool WindowManagerMaximised(QWidget*)
+{
+    return false;
+}
+inline bool WindowManagerMinimised(QWidget*)
 {
     return false;
 }
