@@ -216,14 +216,14 @@ namespace {
 // the program: it selects the root window's structure events, and Qt sends
 // its requests with that mask. Only the focus events of the X server, which
 // the window manager directs, then tell Qt which window is active. Owned by
-// the application.
+// the application; it is destroyed after the application's instance pointer
+// is cleared, and the filter takes itself off the event dispatcher.
 class TActivationEchoFilter : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit TActivationEchoFilter(xcb_atom_t activeWindow) : QObject(qApp), activeWindow_(activeWindow)
     {
         qApp->installNativeEventFilter(this);
     }
-    ~TActivationEchoFilter() override { qApp->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
