@@ -2,7 +2,7 @@
 // which antialiasing), and it asks with the family, the file and the pixel
 // size only: a label stretched to its width is a face of its own, and each
 // asks the same question again, a substitution and a match over all fonts.
-// While the windows are built, identical questions get the first answer
+// While a window is built, identical questions get the first answer
 // again: the substituted pattern and the match are kept by their question
 // and copied out. Qt calls these two functions of the library, which the
 // program defines and passes on to the library (the executable's definitions

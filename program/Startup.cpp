@@ -44,7 +44,12 @@ Qt::WindowStates AskedStartState()
 
 void CreateApplicationWindows()
 {
-    Form1 = new TForm1;
+    {
+        // The main window's labels load most of the faces; the memory of the
+        // answers goes to the other windows once the main window is built.
+        const TFontMatchCache fontAnswers;
+        Form1 = new TForm1;
+    }
     if (const Qt::WindowStates state = AskedStartState(); state != Qt::WindowNoState)
         Form1->ShowWindowStarting(state);
     else
@@ -72,11 +77,8 @@ int RunSpojomer(int& argc, char** argv, void (*beforeEventLoop)())
     PreferX11(argc, argv);
     QApplication app(argc, argv);
     platformStart.Started();
-    {
-        const TFontMatchCache fontAnswers;
-        PrepareApplication(app);
-        CreateApplicationWindows();
-    }
+    PrepareApplication(app);
+    CreateApplicationWindows();
     if (beforeEventLoop)
         beforeEventLoop();
     const int exitCode = QApplication::exec();
