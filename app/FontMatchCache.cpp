@@ -41,28 +41,6 @@ void ForEachObject(const FcPattern* pattern, Visit visit)
     while (FcPatternIterNext(pattern, &it));
 }
 
-// Equal objects with equal values bound alike.
-bool SamePattern(const FcPattern* a, const FcPattern* b)
-{
-    if (!FcPatternEqual(a, b))
-        return false;
-    bool same = true;
-    ForEachObject(a, [&](FcPatternIter& ia) {
-        FcPatternIter ib;
-        if (!same || !FcPatternFindIter(b, &ib, FcPatternIterGetObject(a, &ia)))
-            same = false;
-        const int count = same ? FcPatternIterValueCount(a, &ia) : 0;
-        for (int i = 0; same && i < count; ++i) {
-            FcValue va, vb;
-            FcValueBinding ba, bb;
-            FcPatternIterGetValue(a, &ia, i, &va, &ba);
-            FcPatternIterGetValue(b, &ib, i, &vb, &bb);
-            same = ba == bb;
-        }
-    });
-    return same;
-}
-
 // One value of a kept pattern, pointing into the pattern's own storage.
 struct TValue {
     const char* Object;  // the object table's name
@@ -105,10 +83,43 @@ void Assign(FcPattern* target, const std::vector<TValue>& values)
     }
 }
 
+// A kept question with its values read once.
+struct TQuestion {
+    FcPattern* Pattern;
+    std::vector<TValue> Values;
+};
+
+// Whether the pattern asks the kept question: equal objects with equal
+// values, bound alike (only the pattern's own bindings are read).
+bool Asks(const FcPattern* pattern, const TQuestion& question)
+{
+    if (!FcPatternEqual(pattern, question.Pattern))
+        return false;
+    auto kept = question.Values.begin();
+    bool same = true;
+    ForEachObject(pattern, [&](FcPatternIter& it) {
+        const int count = FcPatternIterValueCount(pattern, &it);
+        for (int i = 0; same && i < count; ++i, ++kept) {
+            FcValue value;
+            FcValueBinding binding;
+            FcPatternIterGetValue(pattern, &it, i, &value, &binding);
+            same = kept != question.Values.end() && binding == kept->Binding;
+        }
+    });
+    return same && kept == question.Values.end();
+}
+
+// The question the pattern asks, kept; false if it cannot be kept.
+bool Keep(const FcPattern* pattern, TQuestion& question)
+{
+    question.Pattern = FcPatternDuplicate(pattern);
+    return question.Pattern && ReadValues(question.Pattern, question.Values);
+}
+
 struct TSubstitution {
     FcConfig* Config;
     FcMatchKind Kind;
-    FcPattern* Asked;
+    TQuestion Asked;
     FcPattern* Answer;
     std::vector<TValue> AnswerValues;  // read once: a value is read by walking its object's values up to it
     FcBool Result;
@@ -116,7 +127,7 @@ struct TSubstitution {
 
 struct TMatch {
     FcConfig* Config;
-    FcPattern* Asked;
+    TQuestion Asked;
     FcPattern* Answer;  // null when nothing matched
     FcResult Result;
 };
@@ -130,11 +141,11 @@ struct TCache {
     void Clear()
     {
         for (TSubstitution& s : Substitutions) {
-            FcPatternDestroy(s.Asked);
+            FcPatternDestroy(s.Asked.Pattern);
             FcPatternDestroy(s.Answer);
         }
         for (TMatch& m : Matches) {
-            FcPatternDestroy(m.Asked);
+            FcPatternDestroy(m.Asked.Pattern);
             if (m.Answer)
                 FcPatternDestroy(m.Answer);
         }
@@ -165,22 +176,21 @@ extern "C" FcBool FcConfigSubstitute(FcConfig* config, FcPattern* p, FcMatchKind
         return next(config, p, kind);
     FcConfig* const resolved = Resolved(config);
     for (const TSubstitution& s : cache.Substitutions)
-        if (s.Config == resolved && s.Kind == kind && SamePattern(s.Asked, p)) {
+        if (s.Config == resolved && s.Kind == kind && Asks(p, s.Asked)) {
             Assign(p, s.AnswerValues);
             return s.Result;
         }
-    FcPattern* const asked = FcPatternDuplicate(p);
+    TQuestion asked;
+    const bool keep = Keep(p, asked);
     const FcBool result = next(config, p, kind);
-    FcPattern* answer = asked ? FcPatternDuplicate(p) : nullptr;
-    std::vector<TValue> values;
-    if (answer && !ReadValues(answer, values)) {
-        FcPatternDestroy(answer);
-        answer = nullptr;
+    TQuestion answer;
+    if (keep && Keep(p, answer)) {
+        cache.Substitutions.push_back({resolved, kind, std::move(asked), answer.Pattern, std::move(answer.Values), result});
+        return result;
     }
-    if (answer)
-        cache.Substitutions.push_back({resolved, kind, asked, answer, std::move(values), result});
-    else if (asked)
-        FcPatternDestroy(asked);
+    for (FcPattern* pattern : {asked.Pattern, answer.Pattern})
+        if (pattern)
+            FcPatternDestroy(pattern);
     return result;
 }
 
@@ -193,17 +203,18 @@ extern "C" FcPattern* FcFontMatch(FcConfig* config, FcPattern* p, FcResult* resu
         return next(config, p, result);
     FcConfig* const resolved = Resolved(config);
     for (const TMatch& m : cache.Matches)
-        if (m.Config == resolved && SamePattern(m.Asked, p)) {
+        if (m.Config == resolved && Asks(p, m.Asked)) {
             *result = m.Result;
             return m.Answer ? FcPatternDuplicate(m.Answer) : nullptr;
         }
     FcPattern* const answer = next(config, p, result);
-    FcPattern* const asked = FcPatternDuplicate(p);
-    FcPattern* const kept = answer ? FcPatternDuplicate(answer) : nullptr;
-    if (asked && (kept || !answer))
-        cache.Matches.push_back({resolved, asked, kept, *result});
-    else if (asked)
-        FcPatternDestroy(asked);
+    TQuestion asked;
+    const bool keep = Keep(p, asked);
+    FcPattern* const kept = keep && answer ? FcPatternDuplicate(answer) : nullptr;
+    if (keep && (kept || !answer))
+        cache.Matches.push_back({resolved, std::move(asked), kept, *result});
+    else if (asked.Pattern)
+        FcPatternDestroy(asked.Pattern);
     return answer;
 }
 
