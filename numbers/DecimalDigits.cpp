@@ -148,6 +148,47 @@ bool DigitsByExactScaling(long double magnitude, EighteenDigits& digits)
     return false;
 }
 
+// The eight decimal digits of v < 10^8, leading zeros included, as the
+// values 0 to 9 in the eight bytes of the result, the first digit in the
+// lowest byte (first in memory). The two halves of four digits, then the
+// four pairs, then the eight digits are split at once in the lanes of one
+// word: a lane's quotient by 100 (below 10^4) is (lane * 10486) >> 20, by 10
+// (below 100) (lane * 103) >> 10, both exact in those ranges, and no lane's
+// product reaches into the next.
+std::uint64_t EightDigits(std::uint64_t v)
+{
+    const std::uint64_t halves = v / 10000 | (v % 10000) << 32;
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007FULL;
+    const std::uint64_t pairs = hundreds | (halves - hundreds * 100) << 16;
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
+    return tens | (pairs - tens * 10) << 8;
+}
+
+constexpr std::uint64_t kAsciiZeros = 0x3030303030303030ULL;
+
+// The digits of 0 < kept < 10^16 without the leading and trailing zeros.
+void WriteDigits(std::uint64_t kept, DecimalDigits& result)
+{
+    const std::uint64_t first = EightDigits(kept / 100000000);
+    const std::uint64_t second = EightDigits(kept % 100000000);
+    const int leading = first != 0 ? __builtin_ctzll(first) / 8 : 8 + __builtin_ctzll(second) / 8;
+    const int trailing = second != 0 ? __builtin_clzll(second) / 8 : 8 + __builtin_clzll(first) / 8;
+    // The trailing zeros become the zero bytes after the digits.
+    std::uint64_t firstText = first + kAsciiZeros;
+    std::uint64_t secondText = second + kAsciiZeros;
+    if (trailing >= 8) {
+        secondText = 0;
+        firstText &= ~0ULL >> (8 * (trailing - 8));
+    } else {
+        secondText &= ~0ULL >> (8 * trailing);
+    }
+    char text[32] = {};
+    std::memcpy(text, &firstText, 8);
+    std::memcpy(text + 8, &secondText, 8);
+    std::memcpy(result.Digits, text + leading, 16);
+    result.Count = static_cast<std::size_t>(16 - leading - trailing);
+}
+
 }  // namespace
 
 EighteenDigits DecimalSignificand(long double magnitude)
@@ -186,6 +227,10 @@ DecimalDigits RoundDigits(const EighteenDigits& digits, int keep)
     }
     if (kept == 0)
         return result;
+    if (kept < 10000000000000000ULL) {  // 10^16: all that the formats keep
+        WriteDigits(kept, result);
+        return result;
+    }
     while (kept % 10 == 0)
         kept /= 10;
 
