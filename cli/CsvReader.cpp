@@ -2,28 +2,39 @@
 
 #include "ExitCodes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
 CsvReader::CsvReader(int fd, std::string source, char separator, std::FILE* flushBeforeWaiting, std::size_t readBytes)
-    : fd_(fd), source_(std::move(source)), separator_(separator), flushBeforeWaiting_(flushBeforeWaiting), buffer_(readBytes)
+    : fd_(fd), source_(std::move(source)), separator_(separator), flushBeforeWaiting_(flushBeforeWaiting), readBytes_(readBytes),
+      buffer_(readBytes)
 {
     for (const char c : {separator, '\n', '\r'})
         endsCell_[static_cast<unsigned char>(c)] = true;
 }
 
+// The bytes of the record being read go to the front of the buffer (the
+// buffer grows when they fill it), and one read appends after them.
 bool CsvReader::Fill()
 {
     if (atEnd_)
         return false;
+    const std::size_t kept = end_ - recordStart_;
+    if (kept != 0 && recordStart_ != 0)
+        std::memmove(buffer_.data(), buffer_.data() + recordStart_, kept);
+    position_ -= recordStart_;
+    recordStart_ = 0;
+    end_ = kept;
+    if (buffer_.size() - end_ < readBytes_)
+        buffer_.resize(std::max(2 * buffer_.size(), end_ + readBytes_));
     if (flushBeforeWaiting_ != nullptr)
         std::fflush(flushBeforeWaiting_);
     for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+        const ssize_t got = ::read(fd_, buffer_.data() + end_, readBytes_);
         if (got > 0) {
-            position_ = 0;
-            end_ = static_cast<std::size_t>(got);
+            end_ += static_cast<std::size_t>(got);
             return true;
         }
         if (got == 0) {
@@ -47,41 +58,55 @@ void CsvReader::Fail(std::size_t column, const std::string& what) const
     throw EdgeError(ExitInput, source_ + ", row " + std::to_string(row_) + ", column " + std::to_string(column) + ": " + what);
 }
 
+// A byte order mark, as spreadsheets write before UTF-8.
+void CsvReader::SkipByteOrderMark()
+{
+    static const unsigned char bom[] = {0xEF, 0xBB, 0xBF};
+    std::size_t matched = 0;
+    for (; matched < 3; ++matched) {
+        recordStart_ = position_;
+        if (Peek() != bom[matched])
+            break;
+        Take();
+    }
+    if (matched != 0 && matched != 3)
+        throw EdgeError(ExitInput, source_ + ", row 1, column 1: not valid UTF-8 (a broken byte order mark)");
+}
+
 bool CsvReader::Next(std::vector<std::string>& cells)
+{
+    if (!NextViews(views_))
+        return false;
+    cells.resize(views_.size());
+    for (std::size_t i = 0; i < views_.size(); ++i)
+        cells[i].assign(views_[i]);
+    return true;
+}
+
+bool CsvReader::NextViews(std::vector<std::string_view>& cells)
 {
     if (!started_) {
         started_ = true;
-        // A byte order mark, as spreadsheets write before UTF-8.
-        static const unsigned char bom[] = {0xEF, 0xBB, 0xBF};
-        std::size_t matched = 0;
-        while (matched < 3 && Peek() == bom[matched]) {
-            Take();
-            ++matched;
-        }
-        if (matched != 0 && matched != 3)
-            throw EdgeError(ExitInput, source_ + ", row 1, column 1: not valid UTF-8 (a broken byte order mark)");
+        SkipByteOrderMark();
     }
 
     for (;;) {
+        recordStart_ = position_;
         if (Peek() == -1)
             return false;
         ++row_;
         unsigned char seen = 0;
-        std::size_t count = 0;
+        spans_.clear();
+        quoted_.clear();
         std::size_t bytes = 0;
         bool quoted = false;
         for (;;) {
-            // The cells' strings are kept from row to row, so that a long
-            // table reuses their memory.
-            if (count == cells.size())
-                cells.emplace_back();
-            std::string& cell = cells[count++];
-            cell.clear();
-            const std::size_t column = count;
+            const std::size_t column = spans_.size() + 1;
             int c = Peek();
             if (c == '"') {
                 quoted = true;
                 Take();
+                const std::size_t from = quoted_.size();
                 for (;;) {
                     c = Peek();
                     if (c == -1)
@@ -92,16 +117,18 @@ bool CsvReader::Next(std::vector<std::string>& cells)
                             break;
                         Take();
                     }
-                    cell += static_cast<char>(c);
+                    quoted_ += static_cast<char>(c);
                     seen |= static_cast<unsigned char>(c);
                     if (++bytes > MaxRecordBytes)
                         Fail(column, TooLong());
                 }
+                spans_.push_back({true, from, quoted_.size() - from});
                 c = Peek();
                 if (c != separator_ && c != '\n' && c != '\r' && c != -1)
                     Fail(column, "text after the closing quote of a quoted cell");
             } else {
                 // The cell's bytes within the buffer are taken at once.
+                const std::size_t from = position_ - recordStart_;
                 while (c != separator_ && c != '\n' && c != '\r' && c != -1) {
                     const char* const start = buffer_.data() + position_;
                     const char* const stop = buffer_.data() + end_;
@@ -112,10 +139,10 @@ bool CsvReader::Next(std::vector<std::string>& cells)
                     bytes += taken;
                     if (bytes > MaxRecordBytes)
                         Fail(column, TooLong());
-                    cell.append(start, taken);
                     position_ += taken;
                     c = Peek();
                 }
+                spans_.push_back({false, from, position_ - recordStart_ - from});
             }
             if (c == separator_) {
                 Take();
@@ -131,11 +158,16 @@ bool CsvReader::Next(std::vector<std::string>& cells)
             }
             break;
         }
-        cells.resize(count);
-        bytesSeen_ = seen;
         // An empty line is a row of the table but holds no record.
-        if (count == 1 && bytes == 0 && !quoted)
+        if (spans_.size() == 1 && bytes == 0 && !quoted)
             continue;
+        asciiRecord_ = seen < 0x80;
+        cells.resize(spans_.size());
+        for (std::size_t i = 0; i < spans_.size(); ++i) {
+            const Span& span = spans_[i];
+            cells[i] = span.Quoted ? std::string_view(quoted_.data() + span.Offset, span.Size)
+                                   : std::string_view(buffer_.data() + recordStart_ + span.Offset, span.Size);
+        }
         return true;
     }
 }

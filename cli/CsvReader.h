@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reads a CSV table record by record from a file descriptor, holding no more
@@ -30,16 +31,19 @@ public:
 
     // The next non-empty record into `cells`; false at the end of the input.
     bool Next(std::vector<std::string>& cells) override;
+    // The same as views of the reader's own bytes.
+    bool NextViews(std::vector<std::string_view>& cells) override;
 
     // The row of the record last returned.
     std::size_t Row() const override { return row_; }
     const std::string& Source() const override { return source_; }
-    bool AsciiRecord() const override { return bytesSeen_ < 0x80; }
+    bool AsciiRecord() const override { return asciiRecord_; }
 
 private:
     int Peek();  // the next byte, or -1 at the end
     void Take() { ++position_; }
-    bool Fill();
+    bool Fill();  // reads on, keeping the record being read
+    void SkipByteOrderMark();
     [[noreturn]] void Fail(std::size_t column, const std::string& what) const;
     static std::string TooLong();
 
@@ -48,11 +52,23 @@ private:
     char separator_;
     std::array<bool, 256> endsCell_{};  // the separator and the line breaks
     std::FILE* flushBeforeWaiting_;
+    std::size_t readBytes_;
+    // The record being read is kept whole from recordStart_ on, its unquoted
+    // cells where they are; quoted cells, without their quotes, in quoted_.
     std::vector<char> buffer_;
+    std::size_t recordStart_ = 0;
     std::size_t position_ = 0;
     std::size_t end_ = 0;
+    struct Span {
+        bool Quoted;
+        std::size_t Offset;  // from recordStart_, or in quoted_
+        std::size_t Size;
+    };
+    std::vector<Span> spans_;
+    std::string quoted_;
+    std::vector<std::string_view> views_;  // for Next
     bool atEnd_ = false;
     bool started_ = false;
     std::size_t row_ = 0;
-    unsigned char bytesSeen_ = 0;  // the bytes of the record, or-ed together
+    bool asciiRecord_ = false;
 };

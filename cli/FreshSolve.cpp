@@ -93,18 +93,13 @@ std::size_t SoughtFieldIndex(TSolveMode mode)
     throw std::logic_error("a mode without its quantity");
 }
 
-// The fields' initial texts, and the empty one, as the port hands them out.
-const std::array<std::string, kFieldCount>& InitialTexts()
-{
-    static const std::array<std::string, kFieldCount> texts = [] {
-        std::array<std::string, kFieldCount> initial;
-        for (std::size_t i = 0; i < kFieldCount; ++i)
-            initial[i] = LinkQuantities[i].InitialText;
-        return initial;
-    }();
-    return texts;
-}
-const std::string kEmptyText;
+// The fields' initial texts.
+constexpr auto InitialTexts = [] {
+    std::array<std::string_view, kFieldCount> initial{};
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        initial[i] = LinkQuantities[i].InitialText;
+    return initial;
+}();
 
 }  // namespace
 
@@ -113,29 +108,34 @@ const std::string kEmptyText;
 // is kept here.
 class FreshSolver::Fields final : public TLinkFields {
 public:
-    std::array<const std::string*, kFieldCount> Current{};
+    std::array<std::string_view, kFieldCount> Current{};
     std::array<std::string, kFieldCount> WrittenTexts;
+    std::array<bool, kFieldCount> WrittenHere{};  // Current is WrittenTexts
     std::vector<std::string>* Messages = nullptr;
     bool Written = false;
     bool Red = false;
 
-    std::string ReadField(const std::string& name) override { return *Current[FieldIndex(name)]; }
+    std::string ReadField(const std::string& name) override { return std::string(Current[FieldIndex(name)]); }
     Extended ReadNumber(const std::string& name) override { return ReadLinkNumber({FieldIndex(name)}); }
     void WriteField(const std::string& name, const std::string& text) override { WriteLinkField({FieldIndex(name)}, text); }
     void WriteGeneral(const std::string& name, Extended value) override { WriteLinkGeneral({FieldIndex(name)}, value); }
 
     // The solver's own reads and writes: the row is the field's index here.
-    Extended ReadLinkNumber(TLinkField field) override { return ParseNumber(*Current[field.Row], Separators); }
+    Extended ReadLinkNumber(TLinkField field) override { return ParseNumber(Current[field.Row], Separators); }
     void WriteLinkField(TLinkField field, const std::string& text) override
     {
         WrittenTexts[field.Row] = text;
-        Current[field.Row] = &WrittenTexts[field.Row];
-        Written = true;
+        Wrote(field.Row);
     }
     void WriteLinkGeneral(TLinkField field, Extended value) override
     {
         FormatGeneral(value, Separators, WrittenTexts[field.Row]);
-        Current[field.Row] = &WrittenTexts[field.Row];
+        Wrote(field.Row);
+    }
+    void Wrote(std::size_t field)
+    {
+        Current[field] = WrittenTexts[field];
+        WrittenHere[field] = true;
         Written = true;
     }
     void SetEirpColor(TColor color) override { Red = color == TColor::clRed; }
@@ -147,10 +147,10 @@ public:
     // Swapped out, so that the field keeps a buffer for the next link.
     void TakeWritten(std::size_t field, std::string& into)
     {
-        if (Current[field] == &WrittenTexts[field])
+        if (WrittenHere[field])
             into.swap(WrittenTexts[field]);
         else
-            into = *Current[field];
+            into = Current[field];
     }
 };
 
@@ -174,13 +174,14 @@ const LinkSolution& FreshSolver::Solve(const LinkTextViews& texts, TSolveMode mo
     fields.Messages = &solution.Messages;
     fields.Written = false;
     fields.Red = false;
-    fields.Current.fill(&kEmptyText);
+    fields.Current.fill({});
+    fields.WrittenHere.fill(false);
     for (std::size_t i = 0; i < InputFields.size(); ++i) {
         const std::size_t field = InputFields[i];
-        fields.Current[field] = texts[i] != nullptr ? texts[i] : &InitialTexts()[field];
+        fields.Current[field] = texts[i] ? *texts[i] : InitialTexts[field];
     }
     const std::size_t soughtField = SoughtFieldIndex(mode);
-    fields.Current[soughtField] = &kEmptyText;
+    fields.Current[soughtField] = {};
 
     TLinkState state;
     try {
@@ -215,7 +216,8 @@ LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode)
 {
     LinkTextViews views{};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        views[i] = texts[i] ? &*texts[i] : nullptr;
+        if (texts[i])
+            views[i] = *texts[i];
     return SolveFromFreshStart(views, mode);
 }
 

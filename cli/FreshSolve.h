@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The texts of one link: for each quantity of Quantities(), in its order,
@@ -40,8 +41,8 @@ struct LinkSolution {
 // radio button, a fresh link state, one press of OK.
 LinkSolution SolveFromFreshStart(const LinkTexts& texts, TSolveMode mode);
 
-// The same with the texts where they are, nullptr for the initial text.
-using LinkTextViews = std::array<const std::string*, LinkInputCount>;
+// The same with the texts where they are, nothing for the initial text.
+using LinkTextViews = std::array<std::optional<std::string_view>, LinkInputCount>;
 LinkSolution SolveFromFreshStart(const LinkTextViews& texts, TSolveMode mode);
 
 // Solves links one after another, each as SolveFromFreshStart does, keeping

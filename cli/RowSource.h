@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Where the rows of a table of links come from: a CSV file, or a sweep.
@@ -10,6 +11,15 @@ public:
     virtual ~RowSource() = default;
     // The next record into `cells`; false at the end.
     virtual bool Next(std::vector<std::string>& cells) = 0;
+    // The same as views of its cells, valid until the next call; a source
+    // that holds the record itself hands out its cells without copies.
+    virtual bool NextViews(std::vector<std::string_view>& cells)
+    {
+        if (!Next(kept_))
+            return false;
+        cells.assign(kept_.begin(), kept_.end());
+        return true;
+    }
     // The row of the record last returned, counted from 1 for the header.
     virtual std::size_t Row() const = 0;
     // The input as error messages name it.
@@ -17,4 +27,7 @@ public:
     // Whether the record last returned is ASCII throughout, known without
     // looking at its bytes again; false where the source does not know.
     virtual bool AsciiRecord() const { return false; }
+
+private:
+    std::vector<std::string> kept_;  // the record NextViews hands out
 };

@@ -73,23 +73,24 @@ public:
         : rows_(rows), separator_(output.Separator), values_(output.Values), mode_(mode), texts_(defaults), out_(output.Out)
     {
         for (std::size_t i = 0; i < texts_.size(); ++i)
-            defaults_[i] = texts_[i] ? &*texts_[i] : nullptr;
+            if (texts_[i])
+                defaults_[i] = *texts_[i];
     }
 
     ExitCode Run()
     {
-        if (!rows_.Next(cells_))
+        if (!rows_.NextViews(cells_))
             throw EdgeError(ExitInput, rows_.Source() + " is empty; a header naming the quantities is expected");
         ReadHeader();
         WriteHeader();
         bool anyFailed = false;
-        while (rows_.Next(cells_)) {
+        while (rows_.NextViews(cells_)) {
             CheckRow();
             const TSolveMode mode = RowMode();
             LinkTextViews texts = defaults_;
             for (std::size_t column = 0; column < columns_.size(); ++column)
                 if (columns_[column] != kFind)
-                    texts[columns_[column]] = &cells_[column];
+                    texts[columns_[column]] = cells_[column];
             const LinkSolution& solution = solver_.Solve(texts, mode);
             anyFailed = anyFailed || solution.Failed();
             WriteRow(solution);
@@ -114,7 +115,7 @@ private:
         if (rows_.AsciiRecord())
             return;
         unsigned char any = 0;
-        for (const std::string& cell : cells_)
+        for (const std::string_view cell : cells_)
             for (const char c : cell)
                 any |= static_cast<unsigned char>(c);
         if (any < 0x80)
@@ -276,8 +277,8 @@ private:
     LinkTexts texts_;
     LinkTextViews defaults_{};
     std::FILE* out_;
-    std::vector<std::string> cells_;
-    std::vector<std::size_t> columns_;  // the quantity of each column, or kFind
+    std::vector<std::string_view> cells_;  // the rows' own, until the next row
+    std::vector<std::size_t> columns_;     // the quantity of each column, or kFind
     std::array<std::size_t, 8> columnOf_ = [] {
         std::array<std::size_t, 8> none;
         none.fill(kNone);

@@ -19,7 +19,7 @@ bool IsDigit(char c)
 
 // Whether the decimal mark, of one or more bytes, stands at `at`; compared
 // here rather than by the library's comparison, which costs a call.
-bool StartsWithMark(const std::string& text, std::size_t at, const std::string& mark)
+bool StartsWithMark(std::string_view text, std::size_t at, const std::string& mark)
 {
     const std::size_t size = mark.size();
     if (size == 0 || text.size() - at < size)
@@ -30,9 +30,9 @@ bool StartsWithMark(const std::string& text, std::size_t at, const std::string& 
     return true;
 }
 
-[[noreturn]] void RaiseNotANumber(const std::string& text)
+[[noreturn]] void RaiseNotANumber(std::string_view text)
 {
-    throw EConvertError("'" + text + "' is not a valid floating point value");
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
 // The largest finite value has 4933 integer digits: an integer of fewer
@@ -75,7 +75,7 @@ long double ScaledExactly(unsigned long long integer, long long p)
 
 }  // namespace
 
-Extended ParseNumber(const std::string& text)
+Extended ParseNumber(std::string_view text)
 {
     return ParseNumber(text, NumberSeparators());
 }
@@ -86,7 +86,7 @@ Extended ParseNumber(const std::string& text)
 // of all mantissa digits and p the exponent less the digits after the mark,
 // correctly rounded: by one exact scaling for short texts, by the C library
 // from a canonical text "<D>e<p>" for all others.
-Extended ParseNumber(const std::string& text, const TNumberSeparators& separators)
+Extended ParseNumber(std::string_view text, const TNumberSeparators& separators)
 {
     const QuietFloatScope quiet;
 

@@ -3,6 +3,7 @@
 #include "Extended.h"
 
 #include <string>
+#include <string_view>
 
 // The decimal and thousands separators of the user's regional settings,
 // each one character in UTF-8 (a character may take several bytes).
@@ -20,8 +21,8 @@ TNumberSeparators& NumberSeparators();
 void LoadNumberSeparators();
 
 // Field text to number; EConvertError "'<text>' is not a valid floating point value".
-Extended ParseNumber(const std::string& text);
-Extended ParseNumber(const std::string& text, const TNumberSeparators& separators);
+Extended ParseNumber(std::string_view text);
+Extended ParseNumber(std::string_view text, const TNumberSeparators& separators);
 
 // Grouped fixed form with at most ten significant digits and `decimals` (0..18) decimals.
 std::string FormatGrouped(Extended value, int decimals);
