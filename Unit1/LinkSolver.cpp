@@ -95,7 +95,7 @@ void SetEirpColor(const TLinkState& State, TLinkFields& Fields)
 // The sought quantity first, then the three derived values.
 void WriteOutputs(const TLinkState& State, TLinkFields& Fields, TLinkField soughtField, Extended sought)
 {
-    Fields.WriteLinkField(soughtField, FormatGrouped(sought, 3));
+    Fields.WriteLinkGrouped(soughtField, sought, 3);
     Fields.WriteLinkGeneral(Eirp, State.EIRP);
     Fields.WriteLinkGeneral(PropagationLossResult, State.TS);
     Fields.WriteLinkGeneral(FresnelRadius, State.b1max);

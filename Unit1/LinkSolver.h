@@ -63,6 +63,8 @@ public:
     virtual Extended ReadLinkNumber(TLinkField field) { return ReadNumber(FieldName(field)); }
     virtual void WriteLinkField(TLinkField field, const std::string& text) { WriteField(FieldName(field), text); }
     virtual void WriteLinkGeneral(TLinkField field, Extended value) { WriteGeneral(FieldName(field), value); }
+    // The grouped form with that many decimals (FormatGrouped).
+    virtual void WriteLinkGrouped(TLinkField field, Extended value, int decimals) { WriteLinkField(field, FormatGrouped(value, decimals)); }
 
     // The objectName of the field.
     static const std::string& FieldName(TLinkField field);

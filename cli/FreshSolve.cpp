@@ -132,6 +132,11 @@ public:
         FormatGeneral(value, Separators, WrittenTexts[field.Row]);
         Wrote(field.Row);
     }
+    void WriteLinkGrouped(TLinkField field, Extended value, int decimals) override
+    {
+        FormatGrouped(value, decimals, Separators, WrittenTexts[field.Row]);
+        Wrote(field.Row);
+    }
     void Wrote(std::size_t field)
     {
         Current[field] = WrittenTexts[field];

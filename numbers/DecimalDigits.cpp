@@ -128,8 +128,9 @@ bool DigitsByExactScaling(long double magnitude, EighteenDigits& digits)
             integer = product << shift;
         } else if (shift > -127) {
             integer = product >> -shift;
-            const unsigned __int128 rest = product & ((static_cast<unsigned __int128>(1) << -shift) - 1);
-            const unsigned __int128 halfway = static_cast<unsigned __int128>(1) << (-shift - 1);
+            // The bits shifted out, moved to the top: a half is the top bit alone.
+            const unsigned __int128 rest = product << (128 + shift);
+            const unsigned __int128 halfway = static_cast<unsigned __int128>(1) << 127;
             above = rest > halfway;
             half = rest == halfway;
         }

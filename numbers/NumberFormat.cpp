@@ -174,11 +174,17 @@ std::string FormatGrouped(Extended value, int decimals)
 
 std::string FormatGrouped(Extended value, int decimals, const TNumberSeparators& separators)
 {
+    std::string text;
+    FormatGrouped(value, decimals, separators, text);
+    return text;
+}
+
+void FormatGrouped(Extended value, int decimals, const TNumberSeparators& separators, std::string& into)
+{
     const QuietFloatScope quiet;
     const long double v = value.Value();
-    std::string special;
-    if (SpecialText(v, special))
-        return special;
+    if (SpecialText(v, into))
+        return;
     const int k = std::clamp(decimals, 0, 18);
 
     DecimalDigits d;
@@ -193,7 +199,8 @@ std::string FormatGrouped(Extended value, int decimals, const TNumberSeparators&
             text.Put(separators.DecimalMark);
             text.Fill(static_cast<std::size_t>(k), '0');
         }
-        return text.Text();
+        text.TextInto(into);
+        return;
     }
 
     if (std::signbit(v))
@@ -201,7 +208,8 @@ std::string FormatGrouped(Extended value, int decimals, const TNumberSeparators&
     const int e = d.Exponent;
     if (e > 10) {
         AppendScientific(text, d, k <= 4 ? k : 0, separators);
-        return text.Text();
+        text.TextInto(into);
+        return;
     }
 
     const std::string_view digits = d.Text();
@@ -222,7 +230,7 @@ std::string FormatGrouped(Extended value, int decimals, const TNumberSeparators&
         text.Put(digits.substr(used));
         text.Resize(before + static_cast<std::size_t>(k), '0');
     }
-    return text.Text();
+    text.TextInto(into);
 }
 
 std::string FormatGeneral(Extended value)

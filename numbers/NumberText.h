@@ -27,6 +27,8 @@ Extended ParseNumber(std::string_view text, const TNumberSeparators& separators)
 // Grouped fixed form with at most ten significant digits and `decimals` (0..18) decimals.
 std::string FormatGrouped(Extended value, int decimals);
 std::string FormatGrouped(Extended value, int decimals, const TNumberSeparators& separators);
+// The same into `text`, whose buffer a caller writing many numbers keeps.
+void FormatGrouped(Extended value, int decimals, const TNumberSeparators& separators, std::string& text);
 
 // At most fifteen significant digits, no grouping, no trailing zeros.
 std::string FormatGeneral(Extended value);
