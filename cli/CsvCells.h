@@ -29,6 +29,16 @@ public:
         Append(cell);
         Put(separator_);
     }
+    // The same for a cell known to hold no quote, line break or separator:
+    // quoted only for a blank at either end.
+    void PlainCell(std::string_view cell)
+    {
+        if (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '))
+            Append(cell);
+        else
+            Put(cell);
+        Put(separator_);
+    }
     // The cell, quoted where needed.
     void Append(std::string_view cell)
     {
@@ -36,7 +46,7 @@ public:
         if (n == 0)
             return;
         Reserve(n);
-        if (Copy(cell, buffer_.data() + size_) == 0 && cell.front() != ' ' && cell.back() != ' ') [[likely]]
+        if (Copy<true>(cell, buffer_.data() + size_) == 0 && cell.front() != ' ' && cell.back() != ' ') [[likely]]
             size_ += n;
         else
             AppendChecked(cell);
@@ -45,7 +55,7 @@ public:
     void Put(std::string_view text)
     {
         Reserve(text.size());
-        Copy(text, buffer_.data() + size_);
+        Copy<false>(text, buffer_.data() + size_);
         size_ += text.size();
     }
     void Put(char c)
@@ -80,35 +90,37 @@ private:
     }
     static void Store(char* p, std::uint64_t x, std::size_t size) { std::memcpy(p, &x, size); }
 
-    // Copies the bytes to `to` and gives Suspect of them: texts of eight
+    // Copies the bytes to `to` and gives Suspect of them (when `check`, else 0): texts of eight
     // bytes or more as words, the last one overlapping the one before,
     // shorter ones as two overlapping halves or single bytes (the lanes of
     // the test they leave empty filled with letters).
+    template <bool check>
     std::uint64_t Copy(std::string_view text, char* to) const
     {
+        auto suspect = [this](std::uint64_t x) { return check ? Suspect(x) : 0; };
         const char* from = text.data();
         const std::size_t n = text.size();
         std::uint64_t seen = 0;
         if (n >= 8) {
             for (std::size_t i = 0; i + 8 < n; i += 8) {
                 const std::uint64_t x = Load(from + i, 8);
-                seen |= Suspect(x);
+                seen |= suspect(x);
                 Store(to + i, x, 8);
             }
             const std::uint64_t x = Load(from + n - 8, 8);
-            seen |= Suspect(x);
+            seen |= suspect(x);
             Store(to + n - 8, x, 8);
         } else if (n >= 4) {
             const std::uint64_t low = Load(from, 4);
             const std::uint64_t high = Load(from + n - 4, 4);
-            seen = Suspect(low | high << 32);
+            seen = suspect(low | high << 32);
             Store(to, low, 4);
             Store(to + n - 4, high, 4);
         } else if (n > 0) {
             const std::uint64_t first = static_cast<unsigned char>(from[0]);
             const std::uint64_t middle = static_cast<unsigned char>(from[n / 2]);
             const std::uint64_t last = static_cast<unsigned char>(from[n - 1]);
-            seen = Suspect(first | middle << 8 | last << 16 | 0x6161616161000000ULL);
+            seen = suspect(first | middle << 8 | last << 16 | 0x6161616161000000ULL);
             to[0] = static_cast<char>(first);
             to[n / 2] = static_cast<char>(middle);
             to[n - 1] = static_cast<char>(last);

@@ -11,8 +11,8 @@ CsvReader::CsvReader(int fd, std::string source, char separator, std::FILE* flus
     : fd_(fd), source_(std::move(source)), separator_(separator), flushBeforeWaiting_(flushBeforeWaiting), readBytes_(readBytes),
       buffer_(readBytes)
 {
-    for (const char c : {separator, '\n', '\r'})
-        endsCell_[static_cast<unsigned char>(c)] = true;
+    for (const char c : {separator, '\n', '\r', '"'})
+        endsRun_[static_cast<unsigned char>(c)] = true;
 }
 
 // The bytes of the record being read go to the front of the buffer (the
@@ -99,7 +99,7 @@ bool CsvReader::NextViews(std::vector<std::string_view>& cells)
         spans_.clear();
         quoted_.clear();
         std::size_t bytes = 0;
-        bool quoted = false;
+        bool quoted = false;  // a quoted cell, or a quote inside a cell
         for (;;) {
             const std::size_t column = spans_.size() + 1;
             int c = Peek();
@@ -127,15 +127,20 @@ bool CsvReader::NextViews(std::vector<std::string_view>& cells)
                 if (c != separator_ && c != '\n' && c != '\r' && c != -1)
                     Fail(column, "text after the closing quote of a quoted cell");
             } else {
-                // The cell's bytes within the buffer are taken at once.
+                // The cell's bytes within the buffer are taken at once, up to
+                // a quote inside the cell, which is the cell's too.
                 const std::size_t from = position_ - recordStart_;
                 while (c != separator_ && c != '\n' && c != '\r' && c != -1) {
                     const char* const start = buffer_.data() + position_;
                     const char* const stop = buffer_.data() + end_;
                     const char* p = start;
-                    while (p != stop && !endsCell_[static_cast<unsigned char>(*p)])
+                    while (p != stop && !endsRun_[static_cast<unsigned char>(*p)])
                         seen |= static_cast<unsigned char>(*p++);
-                    const auto taken = static_cast<std::size_t>(p - start);
+                    auto taken = static_cast<std::size_t>(p - start);
+                    if (p != stop && *p == '"') {
+                        quoted = true;
+                        ++taken;
+                    }
                     bytes += taken;
                     if (bytes > MaxRecordBytes)
                         Fail(column, TooLong());
@@ -162,6 +167,7 @@ bool CsvReader::NextViews(std::vector<std::string_view>& cells)
         if (spans_.size() == 1 && bytes == 0 && !quoted)
             continue;
         asciiRecord_ = seen < 0x80;
+        plainRecord_ = !quoted;
         cells.resize(spans_.size());
         for (std::size_t i = 0; i < spans_.size(); ++i) {
             const Span& span = spans_[i];

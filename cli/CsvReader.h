@@ -38,6 +38,7 @@ public:
     std::size_t Row() const override { return row_; }
     const std::string& Source() const override { return source_; }
     bool AsciiRecord() const override { return asciiRecord_; }
+    bool PlainRecord() const override { return plainRecord_; }
 
 private:
     int Peek();  // the next byte, or -1 at the end
@@ -50,7 +51,7 @@ private:
     int fd_;
     std::string source_;
     char separator_;
-    std::array<bool, 256> endsCell_{};  // the separator and the line breaks
+    std::array<bool, 256> endsRun_{};  // the separator, the line breaks and the quote
     std::FILE* flushBeforeWaiting_;
     std::size_t readBytes_;
     // The record being read is kept whole from recordStart_ on, its unquoted
@@ -71,4 +72,5 @@ private:
     bool started_ = false;
     std::size_t row_ = 0;
     bool asciiRecord_ = false;
+    bool plainRecord_ = false;  // no quoted cell, no quote inside a cell
 };

@@ -27,6 +27,9 @@ public:
     // Whether the record last returned is ASCII throughout, known without
     // looking at its bytes again; false where the source does not know.
     virtual bool AsciiRecord() const { return false; }
+    // Whether no cell of the record last returned holds a quote, a line
+    // break or the separator, known without looking at its bytes again.
+    virtual bool PlainRecord() const { return false; }
 
 private:
     std::vector<std::string> kept_;  // the record NextViews hands out

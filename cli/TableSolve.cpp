@@ -236,14 +236,21 @@ private:
     void WriteRow(const LinkSolution& solution)
     {
         line_.Clear();
-        for (std::size_t column = 0; column < columns_.size(); ++column)
-            line_.Cell(column == soughtColumn_ ? solution.Sought.Text : cells_[column]);
-        line_.Cell(solution.Eirp.Text);
+        const bool plainRow = rows_.PlainRecord();
+        for (std::size_t column = 0; column < columns_.size(); ++column) {
+            if (column == soughtColumn_)
+                NumberCell(solution.Sought.Text);
+            else if (plainRow)
+                line_.PlainCell(cells_[column]);
+            else
+                line_.Cell(cells_[column]);
+        }
+        NumberCell(solution.Eirp.Text);
         if (solution.Solved)
             line_.Put(solution.EirpAboveLimit ? "yes" : "no");
         line_.Put(separator_);
-        line_.Cell(solution.PropagationLoss.Text);
-        line_.Cell(solution.FirstZoneRadius.Text);
+        NumberCell(solution.PropagationLoss.Text);
+        NumberCell(solution.FirstZoneRadius.Text);
         if (values_) {
             for (const std::size_t index : soughtValueColumns_)
                 AppendValue(solution.Sought, solution.Solved && index == soughtIndex_);
@@ -260,6 +267,22 @@ private:
         line_.Append(messages_);
         line_.Put('\n');
         Write();
+    }
+
+    // A number as the formats write it: its characters are digits, a sign,
+    // "E", "NAN", "INF" and the decimal and group marks, so it needs quotes
+    // only where a mark holds one of the bytes that do.
+    void NumberCell(std::string_view text)
+    {
+        if (plainNumbers_)
+            line_.PlainCell(text);
+        else
+            line_.Cell(text);
+    }
+
+    static bool PlainMark(const std::string& mark, char separator)
+    {
+        return mark.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string::npos;
     }
 
     void Write()
@@ -286,8 +309,9 @@ private:
     }();
     std::size_t findColumn_ = kNone;
     std::vector<std::size_t> soughtValueColumns_;  // quantities with a value column, in the header's order
-    std::size_t soughtIndex_ = 0;                  // of this row
-    std::size_t soughtColumn_ = kNone;             // of this row
+    bool plainNumbers_ = PlainMark(NumberSeparators().DecimalMark, separator_) && PlainMark(NumberSeparators().GroupMark, separator_);
+    std::size_t soughtIndex_ = 0;       // of this row
+    std::size_t soughtColumn_ = kNone;  // of this row
     CsvLine line_{separator_};
     std::string messages_;
 };

@@ -69,6 +69,12 @@ private slots:
                     line.Put('\n');
                     const std::string expected = "x" + std::string(1, separator) + QuotedByRule(cell, separator) + "\n";
                     QCOMPARE(std::string(line.Text()), expected);
+                    // A cell the caller knows to hold none of the bytes that need quotes.
+                    if (byte != separator && byte != '"' && byte != '\n' && byte != '\r') {
+                        CsvLine plain(separator);
+                        plain.PlainCell(cell);
+                        QCOMPARE(std::string(plain.Text()), QuotedByRule(cell, separator) + separator);
+                    }
                 }
             }
         }
