@@ -5,10 +5,11 @@
 #   A Qt Test program <name> built from the sources and linked with the
 #   libraries; OFFSCREEN runs it on Qt's offscreen platform.
 # spojomer_add_test(<name> COMMAND <command> <argument>...
-#                   [TIMEOUT <seconds>] [ENVIRONMENT <var=value>...])
-#   A test that runs a command (a script, or a program built elsewhere).
+#                   [ALONE] [TIMEOUT <seconds>] [ENVIRONMENT <var=value>...])
+#   A test that runs a command (a script, or a program built elsewhere);
+#   ALONE runs it while no other test runs (ctest -j).
 function(spojomer_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 test "OFFSCREEN" "TIMEOUT" "SOURCES;LIBRARIES;COMMAND;ENVIRONMENT")
+    cmake_parse_arguments(PARSE_ARGV 1 test "OFFSCREEN;ALONE" "TIMEOUT" "SOURCES;LIBRARIES;COMMAND;ENVIRONMENT")
     if(test_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "spojomer_add_test(${name}): unknown arguments ${test_UNPARSED_ARGUMENTS}")
     endif()
@@ -33,5 +34,8 @@ function(spojomer_add_test name)
     endif()
     if(test_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${test_TIMEOUT})
+    endif()
+    if(test_ALONE)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
     endif()
 endfunction()
