@@ -96,6 +96,15 @@ bool CsvReader::NextViews(std::vector<std::string_view>& cells)
             return false;
         ++row_;
         unsigned char seen = 0;
+        if (SplitPlainRecord(seen)) {
+            // An empty line is a row of the table but holds no record.
+            if (spans_.size() == 1 && spans_[0].Size == 0)
+                continue;
+            asciiRecord_ = seen < 0x80;
+            plainRecord_ = true;
+            MakeViews(cells);
+            return true;
+        }
         spans_.clear();
         quoted_.clear();
         std::size_t bytes = 0;
@@ -168,13 +177,62 @@ bool CsvReader::NextViews(std::vector<std::string_view>& cells)
             continue;
         asciiRecord_ = seen < 0x80;
         plainRecord_ = !quoted;
-        cells.resize(spans_.size());
-        for (std::size_t i = 0; i < spans_.size(); ++i) {
-            const Span& span = spans_[i];
-            cells[i] = span.Quoted ? std::string_view(quoted_.data() + span.Offset, span.Size)
-                                   : std::string_view(buffer_.data() + recordStart_ + span.Offset, span.Size);
-        }
+        MakeViews(cells);
         return true;
+    }
+}
+
+// The common record at once: one the buffer holds up to its line end, with
+// no quote and no more than MaxRecordBytes, its cells split at the
+// separators in one pass over its bytes. Anything else (and a CR at the end
+// of what was read, which may be followed by an LF not yet read) is left as
+// it is to the reading byte by byte above, which gives the same record or
+// the error.
+bool CsvReader::SplitPlainRecord(unsigned char& seen)
+{
+    const char* const record = buffer_.data() + recordStart_;
+    const char* const stop = buffer_.data() + end_;
+    const char* p = record;
+    const char* cell = p;
+    unsigned char bytes = 0;
+    spans_.clear();
+    for (;; ++p) {
+        if (p == stop)
+            return false;
+        const auto c = static_cast<unsigned char>(*p);
+        if (!endsRun_[c]) {
+            bytes |= c;
+            continue;
+        }
+        if (c == '"')
+            return false;
+        spans_.push_back({false, static_cast<std::size_t>(cell - record), static_cast<std::size_t>(p - cell)});
+        if (c == static_cast<unsigned char>(separator_)) {
+            cell = p + 1;
+            continue;
+        }
+        if (static_cast<std::size_t>(p - record) > MaxRecordBytes)
+            return false;
+        if (c == '\r' && ++p != stop && *p == '\n')
+            ++p;
+        else if (c == '\r' && p == stop)
+            return false;
+        else if (c == '\n')
+            ++p;
+        break;
+    }
+    seen = bytes;
+    position_ = static_cast<std::size_t>(p - buffer_.data());
+    return true;
+}
+
+void CsvReader::MakeViews(std::vector<std::string_view>& cells) const
+{
+    cells.resize(spans_.size());
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+        const Span& span = spans_[i];
+        cells[i] = span.Quoted ? std::string_view(quoted_.data() + span.Offset, span.Size)
+                               : std::string_view(buffer_.data() + recordStart_ + span.Offset, span.Size);
     }
 }
 

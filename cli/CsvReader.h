@@ -45,6 +45,8 @@ private:
     void Take() { ++position_; }
     bool Fill();  // reads on, keeping the record being read
     void SkipByteOrderMark();
+    bool SplitPlainRecord(unsigned char& seen);
+    void MakeViews(std::vector<std::string_view>& cells) const;
     [[noreturn]] void Fail(std::size_t column, const std::string& what) const;
     static std::string TooLong();
 
