@@ -152,6 +152,10 @@ void TForm::PrepareFirstShowing()
     WatchButtons();
     CentreOnDesktop();
     WhenMapped(this, [this] { KeepDesignSize(); });
+    // Also when Qt reports no state change: it reads the state only once it
+    // handles the window manager's change, and then it may be back already.
+    if (mainWindow_)
+        WhenWindowManagerStateChanges(this, [this] { TakeOthersAlong(WindowManagerMinimised(this)); });
 }
 
 QPoint TForm::CentredPosition(QSize outerSize) const

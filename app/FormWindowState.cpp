@@ -8,7 +8,12 @@
 // (a user hammering the title bar buttons, a taskbar and the window manager's
 // keys fighting) it need not be the state the window was last seen in. A
 // restore of the main window could then pass unnoticed, and the next
-// minimising would forget the windows the one before had hidden.
+// minimising would forget the windows the one before had hidden. Whether the
+// main window is minimised is asked of the window manager: Qt delivers a
+// quick series of state changes late and in a burst, each with the state it
+// had then, and the windows taken along would be hidden and shown again for
+// every state of the series, a burst of withdrawals and mappings that the
+// window manager in turn works through late.
 
 #include "Form.h"
 #include "X11Desktop.h"
@@ -23,7 +28,7 @@ void TForm::changeEvent(QEvent* event)
         return;
     FitClientArea(isMaximized());
     if (mainWindow_)
-        TakeOthersAlong(isMinimized());
+        TakeOthersAlong(WindowManagerMinimised(this));
     CentreByFrame();
     // The window manager may have exposed the frame at another size than
     // the one the window was last drawn at.

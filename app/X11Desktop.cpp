@@ -204,6 +204,14 @@ void KeepOffDesktop(QWidget* window, bool offTaskbar, bool withoutIcon)
     }
 }
 
+void WhenWindowManagerStateChanges(QWidget* window, std::function<void()> changed)
+{
+    if (xcb_connection_t* connection = Connection()) {
+        new TPropertyWatch(window, Atom(connection, "WM_STATE"), changed);
+        new TPropertyWatch(window, Atom(connection, "_NET_WM_STATE"), std::move(changed));
+    }
+}
+
 void WhenMapped(QWidget* window, std::function<void()> mapped)
 {
     if (Connection())
@@ -415,7 +423,7 @@ bool WindowManagerMinimised(QWidget* window)
 {
     xcb_connection_t* connection = Connection();
     if (!connection || !window->internalWinId())
-        return false;
+        return window->isMinimized();
     const auto id = xcb_window_t(window->winId());
     enum : uint32_t { WithdrawnState = 0, IconicState = 3, StateHint = 1 << 1 };  // ICCCM WM_STATE, WM_HINTS
     const xcb_atom_t wmState = Atom(connection, "WM_STATE");

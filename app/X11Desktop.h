@@ -70,8 +70,13 @@ bool WindowManagerMaximised(QWidget* window);
 // manager holds it iconic or hidden, or, before it manages the window, the
 // window asks to start iconic. (Qt may hold a window in no state for a while
 // when a window manager writes its states in steps, as mutter does when it
-// manages a window.)
+// manages a window.) Without an X server, as Qt has it.
 bool WindowManagerMinimised(QWidget* window);
+
+// Calls changed, from the event loop, each time the window manager writes
+// the window's WM_STATE or _NET_WM_STATE (minimised or shown). Ends with the
+// window.
+void WhenWindowManagerStateChanges(QWidget* window, std::function<void()> changed);
 
 // Calls mapped, from the event loop, each time the X server maps the window.
 // Ends with the window.
@@ -97,14 +102,15 @@ inline bool WindowManagerMaximised(QWidget*)
 {
     return false;
 }
-inline bool WindowManagerMinimised(QWidget*)
+inline bool WindowManagerMinimised(QWidget* window)
 {
-    return false;
+    return window->isMinimized();
 }
 inline void ResizeInPlace(QWidget* window, QSize size)
 {
     window->resize(size);
 }
+inline void WhenWindowManagerStateChanges(QWidget*, std::function<void()>) {}
 inline void WhenMapped(QWidget*, std::function<void()>) {}
 inline QSize ServerSize(QWidget* window)
 {
