@@ -100,6 +100,7 @@ void TForm::TakeOthersAlong(bool minimised)
             form->setAttribute(Qt::WA_ShowWithoutActivating);
             form->show();
             form->setAttribute(Qt::WA_ShowWithoutActivating, false);
+            KeepShownOnceBack(form);
         }
     }
 }

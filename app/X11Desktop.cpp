@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -202,6 +203,82 @@ void KeepOffDesktop(QWidget* window, bool offTaskbar, bool withoutIcon)
         window->setProperty(watched, true);
         new TDesktopWatch(window, keep);
     }
+}
+
+namespace {
+
+// Keeps a window shown once it is back (KeepShownOnceBack); owned by the window.
+class TComeBackWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit TComeBackWatch(QWidget* window) : QObject(window), window_(window), wmState_(Atom(Connection(), "WM_STATE"))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~TComeBackWatch() override { qApp->removeNativeEventFilter(this); }
+
+    void Arm()
+    {
+        armed_ = true;
+        shownAt_.reset();
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" ||
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (armed_ && property->window == IdOf(window_) && property->atom == wmState_ && property->state == XCB_PROPERTY_NEW_VALUE) {
+            const xcb_timestamp_t time = property->time;
+            QMetaObject::invokeMethod(
+                this, [this, time] { StateWritten(time); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void StateWritten(xcb_timestamp_t time)
+    {
+        xcb_connection_t* connection = Connection();
+        if (!armed_ || !connection || !window_->windowHandle() || !window_->windowHandle()->isVisible()) {
+            armed_ = false;  // hidden again
+            return;
+        }
+        if (!WindowManagerMinimised(window_)) {
+            if (!shownAt_)
+                shownAt_ = time;
+            return;
+        }
+        enum : xcb_timestamp_t { SeenAfter = 250 };  // milliseconds
+        if (shownAt_ && time - *shownAt_ >= SeenAfter) {
+            armed_ = false;  // the user's
+            return;
+        }
+        // ICCCM: a client maps a minimised window again to have it shown.
+        xcb_map_window(connection, IdOf(window_));
+        xcb_flush(connection);
+    }
+
+    QWidget* window_;
+    xcb_atom_t wmState_;
+    bool armed_ = false;
+    std::optional<xcb_timestamp_t> shownAt_;  // when the window manager first showed it, X server time
+};
+
+}  // namespace
+
+void KeepShownOnceBack(QWidget* window)
+{
+    if (!Connection())
+        return;
+    // One per window, made at its first coming back.
+    static const char* const watchProperty = "spojomerComeBackWatch";
+    auto* watch = static_cast<TComeBackWatch*>(window->property(watchProperty).value<QObject*>());
+    if (!watch) {
+        watch = new TComeBackWatch(window);
+        window->setProperty(watchProperty, QVariant::fromValue<QObject*>(watch));
+    }
+    watch->Arm();
 }
 
 void WhenWindowManagerStateChanges(QWidget* window, std::function<void()> changed)

@@ -78,6 +78,15 @@ bool WindowManagerMinimised(QWidget* window);
 // window.
 void WhenWindowManagerStateChanges(QWidget* window, std::function<void()> changed);
 
+// The window, shown again just now, comes back shown. A window manager that
+// works late through a quick series of withdrawals and mappings of a window
+// may manage it anew as minimised, or show it and minimise it a moment later
+// (icewm: WM_STATE Iconic, though nothing asked for it). Minimised so before
+// a user could have seen it (within a quarter of a second of the X server's
+// time after it was shown, or before it was shown at all), it is shown again;
+// minimised later, it was the user. Until it is hidden again.
+void KeepShownOnceBack(QWidget* window);
+
 // Calls mapped, from the event loop, each time the X server maps the window.
 // Ends with the window.
 void WhenMapped(QWidget* window, std::function<void()> mapped);
@@ -111,6 +120,7 @@ inline void ResizeInPlace(QWidget* window, QSize size)
     window->resize(size);
 }
 inline void WhenWindowManagerStateChanges(QWidget*, std::function<void()>) {}
+inline void KeepShownOnceBack(QWidget*) {}
 inline void WhenMapped(QWidget*, std::function<void()>) {}
 inline QSize ServerSize(QWidget* window)
 {
