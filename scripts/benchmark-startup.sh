@@ -46,11 +46,27 @@ for i in "${!names[@]}"; do : >"$home/times.$i"; : >"$home/memory.$i"; done
 
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# One launch of program i measured: "<ms> <KiB>". A launch that fails (on a
+# busy machine the X server now and then refuses a connection) is tried again;
+# after three failures the run ends, saying which program and why.
+measure() {
+    local attempt
+    for attempt in 1 2 3; do
+        if "$bench/map_timer" "$settle" "${commands[$1]}" 2>"$home/error"; then
+            return 0
+        fi
+    done
+    echo "benchmark-startup: ${names[$1]} could not be measured (3 launches failed):" >&2
+    grep -v '^\[galculator\] configuration file' "$home/error" | tail -n 3 >&2
+    return 1
+}
+
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for i in "${!names[@]}"; do "$bench/map_timer" 300 "${commands[$i]}" >/dev/null 2>&1 || true; done  # warm the file cache
 for ((run = 0; run < runs; run++)); do
     for i in "${!names[@]}"; do
-        read -r ms kib < <("$bench/map_timer" "$settle" "${commands[$i]}" 2>/dev/null)
+        measured=$(measure "$i")
+        read -r ms kib <<<"$measured"
         echo "$ms" >>"$home/times.$i"
         echo "$kib" >>"$home/memory.$i"
     done
