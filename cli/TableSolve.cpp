@@ -287,8 +287,9 @@ private:
 
     void Write()
     {
+        // The table is written from this thread alone: without the stream's lock.
         const std::string_view line = line_.Text();
-        if (std::fwrite(line.data(), 1, line.size(), out_) != line.size())
+        if (fwrite_unlocked(line.data(), 1, line.size(), out_) != line.size())
             throw EdgeError(ExitOutput, std::string("cannot write the output: ") + std::strerror(errno));
     }
 
