@@ -248,7 +248,18 @@ public:
     {
         const Window marker = XCreateSimpleWindow(display_, Root(), 0, 0, 10, 10, 0, 0, 0);
         Send(marker, "_NET_REQUEST_FRAME_EXTENTS", {});
-        const bool answered = QTest::qWaitFor([&] { return HasProperty(marker, "_NET_FRAME_EXTENTS"); }, WindowManagerTimeout);
+        bool answered = QTest::qWaitFor([&] { return HasProperty(marker, "_NET_FRAME_EXTENTS"); }, 2000);
+        if (!answered) {
+            // KWin answers no such request for a window it has never managed:
+            // the marker is mapped, taking no input, and waited for until managed.
+            XWMHints hints{};
+            hints.flags = InputHint;
+            hints.input = False;
+            XSetWMHints(display_, marker, &hints);
+            XMapWindow(display_, marker);
+            XFlush(display_);
+            answered = QTest::qWaitFor([&] { return HasProperty(marker, "WM_STATE"); }, WindowManagerTimeout);
+        }
         XDestroyWindow(display_, marker);
         XFlush(display_);
         return answered;
