@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -216,10 +215,14 @@ public:
     }
     ~TComeBackWatch() override { qApp->removeNativeEventFilter(this); }
 
+    // Still managed by the window manager now (a WM_STATE), it has not yet
+    // handled the withdrawal that came before: until it has, a shown state
+    // it writes is an old one.
     void Arm()
     {
-        armed_ = true;
-        shownAt_.reset();
+        xcb_connection_t* connection = Connection();
+        const auto state = Property(connection, IdOf(window_), wmState_, wmState_);
+        phase_ = state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4 ? AwaitingWithdrawal : AwaitingShow;
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -228,41 +231,40 @@ public:
             (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        if (armed_ && property->window == IdOf(window_) && property->atom == wmState_ && property->state == XCB_PROPERTY_NEW_VALUE) {
-            const xcb_timestamp_t time = property->time;
+        if (phase_ != Off && property->window == IdOf(window_) && property->atom == wmState_) {
+            const bool deleted = property->state == XCB_PROPERTY_DELETE;
             QMetaObject::invokeMethod(
-                this, [this, time] { StateWritten(time); }, Qt::QueuedConnection);
+                this, [this, deleted] { StateWritten(deleted); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void StateWritten(xcb_timestamp_t time)
+    void StateWritten(bool deleted)
     {
         xcb_connection_t* connection = Connection();
-        if (!armed_ || !connection || !window_->windowHandle() || !window_->windowHandle()->isVisible()) {
-            armed_ = false;  // hidden again
+        if (phase_ == Off || !connection || !window_->windowHandle() || !window_->windowHandle()->isVisible()) {
+            phase_ = Off;  // hidden again
+            return;
+        }
+        if (deleted) {
+            phase_ = AwaitingShow;  // withdrawn: what comes now is the new showing
             return;
         }
         if (!WindowManagerMinimised(window_)) {
-            if (!shownAt_)
-                shownAt_ = time;
-            return;
-        }
-        enum : xcb_timestamp_t { SeenAfter = 250 };  // milliseconds
-        if (shownAt_ && time - *shownAt_ >= SeenAfter) {
-            armed_ = false;  // the user's
+            if (phase_ == AwaitingShow)
+                phase_ = Off;  // shown: minimised from now on, it is the user's
             return;
         }
         // ICCCM: a client maps a minimised window again to have it shown.
+        phase_ = AwaitingShow;
         xcb_map_window(connection, IdOf(window_));
         xcb_flush(connection);
     }
 
     QWidget* window_;
     xcb_atom_t wmState_;
-    bool armed_ = false;
-    std::optional<xcb_timestamp_t> shownAt_;  // when the window manager first showed it, X server time
+    enum { Off, AwaitingWithdrawal, AwaitingShow } phase_ = Off;
 };
 
 }  // namespace

@@ -80,11 +80,11 @@ void WhenWindowManagerStateChanges(QWidget* window, std::function<void()> change
 
 // The window, shown again just now, comes back shown. A window manager that
 // works late through a quick series of withdrawals and mappings of a window
-// may manage it anew as minimised, or show it and minimise it a moment later
-// (icewm: WM_STATE Iconic, though nothing asked for it). Minimised so before
-// a user could have seen it (within a quarter of a second of the X server's
-// time after it was shown, or before it was shown at all), it is shown again;
-// minimised later, it was the user. Until it is hidden again.
+// may take a withdrawal for minimising, or manage the window anew as
+// minimised (icewm: WM_STATE Iconic, though nothing asked for it). Minimised
+// so before it has handled the withdrawal and shown the window, it is shown
+// again; minimised after it has shown it, it was the user. Until the window
+// is hidden again.
 void KeepShownOnceBack(QWidget* window);
 
 // Calls mapped, from the event loop, each time the X server maps the window.
