@@ -43,7 +43,7 @@ fi
 
 # A transmit gain that is no number (the field that has the focus), and OK:
 # the information box comes up on the main window's monitor.
-xdotool windowactivate --sync "$main"
+activate_window "$main"
 xdotool key ctrl+a x Return
 box=
 for ((i = 0; i < 100; i++)); do

@@ -27,7 +27,7 @@ start_program "$program"
 count_spojomer() { xdotool search --name '^Spojomer$' 2>/dev/null | wc -l; }
 
 # A transmit gain that is no number (the field that has the focus), and OK.
-xdotool windowactivate --sync "$main"
+activate_window "$main"
 xdotool key ctrl+a x Return
 box=
 for ((i = 0; i < 100; i++)); do

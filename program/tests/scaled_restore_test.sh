@@ -19,7 +19,7 @@ start_program "$program"
 size_of() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 shown=$(size_of "$main")
 xdotool windowminimize --sync "$main"
-xdotool windowactivate --sync "$main"
+activate_window "$main"
 for ((i = 0; i < 20; i++)); do
     restored=$(size_of "$main")
     [[ $restored != "$shown" ]] && break

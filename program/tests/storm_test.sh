@@ -21,7 +21,8 @@ start_program "$program"
 open_window() {
     local x=$1 title=$2
     for ((try = 0; try < 5; try++)); do
-        xdotool windowactivate --sync "$main" mousemove --window "$main" "$x" 10 click 1
+        activate_window "$main"
+        xdotool mousemove --window "$main" "$x" 10 click 1
         timeout 5 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null && return 0
     done
     echo "the window \"$title\" did not open" >&2
@@ -34,7 +35,7 @@ open_window 324 "O programe"
 
 # A transmit gain that is no number (the field that has the focus), and OK:
 # the information box comes up and stays up through the storm.
-xdotool windowactivate --sync "$main"
+activate_window "$main"
 xdotool key ctrl+a x Return
 
 "$storm" "$cycles"

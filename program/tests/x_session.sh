@@ -47,6 +47,19 @@ start_program() {
     [[ -n $main ]] || { echo "the main window was not shown" >&2; return 1; }
 }
 
+# Activates a window and waits until it is active. Just after the window
+# manager started, xdotool now and then refuses the activation as one the
+# window manager does not support (about 1 storm run in 200): asked again.
+#   activate_window <window id>
+activate_window() {
+    for ((try = 0; try < 5; try++)); do
+        xdotool windowactivate --sync "$1" && return 0
+        sleep 0.2
+    done
+    echo "the window $1 could not be activated" >&2
+    return 1
+}
+
 end_x_session() {
     [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
     kill "$wm_pid" 2>/dev/null
