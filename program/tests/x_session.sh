@@ -49,14 +49,19 @@ start_program() {
 
 # Activates a window and waits until it is active. Just after the window
 # manager started, xdotool now and then refuses the activation as one the
-# window manager does not support (about 1 storm run in 200): asked again.
+# window manager does not support (about 1 storm run in 200, and five tries
+# within a second were not enough): asked again for up to ten seconds, and
+# what the window manager announces is shown if it still refuses.
 #   activate_window <window id>
 activate_window() {
-    for ((try = 0; try < 5; try++)); do
-        xdotool windowactivate --sync "$1" && return 0
-        sleep 0.2
+    for ((try = 0; try < 25; try++)); do
+        xdotool windowactivate --sync "$1" 2>/dev/null && return 0
+        sleep 0.4
     done
-    echo "the window $1 could not be activated" >&2
+    echo "the window $1 could not be activated; the window manager announces:" >&2
+    xprop -root _NET_SUPPORTING_WM_CHECK >&2 || true
+    xprop -root _NET_SUPPORTED | tr ',' '\n' | grep -c _NET_ >&2 || true
+    [[ -n ${wm_pid:-} ]] && { kill -0 "$wm_pid" 2>/dev/null && echo "the window manager runs" >&2 || echo "the window manager has ended" >&2; }
     return 1
 }
 
