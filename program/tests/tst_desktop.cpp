@@ -252,12 +252,7 @@ public:
         if (!answered) {
             // KWin answers no such request for a window it has never managed:
             // the marker is mapped, taking no input, and waited for until managed.
-            XWMHints hints{};
-            hints.flags = InputHint;
-            hints.input = False;
-            XSetWMHints(display_, marker, &hints);
-            XMapWindow(display_, marker);
-            XFlush(display_);
+            MapWithoutFocus(display_, marker);
             answered = QTest::qWaitFor([&] { return HasProperty(marker, "WM_STATE"); }, WindowManagerTimeout);
         }
         XDestroyWindow(display_, marker);

@@ -241,12 +241,7 @@ public:
     {
         XSetWindowAttributes attributes{};
         const Window marker = XCreateWindow(display_, root_, 0, 0, 1, 1, 0, CopyFromParent, InputOutput, CopyFromParent, 0, &attributes);
-        XWMHints hints{};
-        hints.flags = InputHint;
-        hints.input = False;
-        XSetWMHints(display_, marker, &hints);
-        XMapWindow(display_, marker);
-        XFlush(display_);
+        MapWithoutFocus(display_, marker);
         const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
         bool framed = false;
         while (!(framed = WmState(marker) == NormalState) && Clock::now() < deadline)
