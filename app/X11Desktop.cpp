@@ -62,57 +62,46 @@ xcb_window_t IdOf(const QWidget* window)
     return xcb_window_t(window->internalWinId());
 }
 
-// Watches one property of one window; owned by the window.
-class TPropertyWatch : public QObject, public QAbstractNativeEventFilter {
+// Calls back, from the event loop, on each X event about one window that
+// `picks` takes; owned by the window. Queued: Qt's own handling of the event
+// (for the frame extents: dropping its stale frame) comes first.
+class TWindowEventWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    TPropertyWatch(QWidget* window, xcb_atom_t property, std::function<void()> changed)
-        : QObject(window), window_(window), property_(property), changed_(std::move(changed))
+    using TPicks = std::function<bool(const xcb_generic_event_t& event, xcb_window_t window)>;
+
+    TWindowEventWatch(QWidget* window, TPicks picks, std::function<void()> then)
+        : QObject(window), window_(window), picks_(std::move(picks)), then_(std::move(then))
     {
         qApp->installNativeEventFilter(this);
     }
-    ~TPropertyWatch() override { qApp->removeNativeEventFilter(this); }
+    ~TWindowEventWatch() override { qApp->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        if (property->window == IdOf(window_) && property->atom == property_ && property->state == XCB_PROPERTY_NEW_VALUE)
-            // Queued: Qt's own handling of the event (for the frame extents: dropping its stale frame) comes first.
-            QMetaObject::invokeMethod(this, changed_, Qt::QueuedConnection);
+        if (type == "xcb_generic_event_t" && picks_(*static_cast<const xcb_generic_event_t*>(message), IdOf(window_)))
+            QMetaObject::invokeMethod(this, then_, Qt::QueuedConnection);
         return false;
     }
 
 private:
     QWidget* window_;
-    xcb_atom_t property_;
-    std::function<void()> changed_;
+    TPicks picks_;
+    std::function<void()> then_;
 };
 
-// Watches one window's mappings; owned by the window.
-class TMapWatch : public QObject, public QAbstractNativeEventFilter {
-public:
-    TMapWatch(QWidget* window, std::function<void()> mapped) : QObject(window), window_(window), mapped_(std::move(mapped))
-    {
-        qApp->installNativeEventFilter(this);
-    }
-    ~TMapWatch() override { qApp->removeNativeEventFilter(this); }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type == "xcb_generic_event_t" && (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_MAP_NOTIFY &&
-            static_cast<const xcb_map_notify_event_t*>(message)->window == IdOf(window_))
-            QMetaObject::invokeMethod(this, mapped_, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    QWidget* window_;
-    std::function<void()> mapped_;
-};
+// Calls changed each time the property of the window gets a new value.
+void WatchProperty(QWidget* window, xcb_atom_t property, std::function<void()> changed)
+{
+    new TWindowEventWatch(
+        window,
+        [property](const xcb_generic_event_t& event, xcb_window_t id) {
+            if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+                return false;
+            const auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+            return notify.window == id && notify.atom == property && notify.state == XCB_PROPERTY_NEW_VALUE;
+        },
+        std::move(changed));
+}
 
 // What one window of the program needs from the desktop through every
 // mapping; owned by the window.
@@ -286,15 +275,21 @@ void KeepShownOnceBack(QWidget* window)
 void WhenWindowManagerStateChanges(QWidget* window, std::function<void()> changed)
 {
     if (xcb_connection_t* connection = Connection()) {
-        new TPropertyWatch(window, Atom(connection, "WM_STATE"), changed);
-        new TPropertyWatch(window, Atom(connection, "_NET_WM_STATE"), std::move(changed));
+        WatchProperty(window, Atom(connection, "WM_STATE"), changed);
+        WatchProperty(window, Atom(connection, "_NET_WM_STATE"), std::move(changed));
     }
 }
 
 void WhenMapped(QWidget* window, std::function<void()> mapped)
 {
     if (Connection())
-        new TMapWatch(window, std::move(mapped));
+        new TWindowEventWatch(
+            window,
+            [](const xcb_generic_event_t& event, xcb_window_t id) {
+                return (event.response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                       reinterpret_cast<const xcb_map_notify_event_t&>(event).window == id;
+            },
+            std::move(mapped));
 }
 
 namespace {
@@ -338,7 +333,7 @@ void FollowWindowManagerFocus()
 void WhenFrameChanges(QWidget* window, std::function<void()> changed)
 {
     if (xcb_connection_t* connection = Connection())
-        new TPropertyWatch(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
+        WatchProperty(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
 }
 
 namespace {
@@ -403,9 +398,9 @@ public:
     {
         window->winId();
         WriteHints();
-        new TPropertyWatch(window, hints_, [this] { WriteHints(); });
-        new TPropertyWatch(window, allowedActions_, [this] { ReadAllowedActions(); });
-        new TPropertyWatch(window, Atom(connection, "_NET_WM_STATE"), [this] { ReadStates(); });
+        WatchProperty(window, hints_, [this] { WriteHints(); });
+        WatchProperty(window, allowedActions_, [this] { ReadAllowedActions(); });
+        WatchProperty(window, Atom(connection, "_NET_WM_STATE"), [this] { ReadStates(); });
     }
 
 private:
