@@ -10,7 +10,7 @@ storm=$3
 cycles=${4:-200}
 
 source "$(dirname "$0")/x_session.sh"
-run_inside_xvfb STORM_TEST_INSIDE_X "$0" "$@"
+run_inside_desktop_session STORM_TEST_INSIDE_X "$wm" "$0" "$@"
 
 start_window_manager "$wm"
 

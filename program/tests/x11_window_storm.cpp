@@ -129,6 +129,14 @@ public:
         return state.empty() ? WithdrawnState : int(state.front());
     }
 
+    // Shown as the window manager has it: mapped, and neither minimised
+    // nor hidden. (icewm unmaps a window it minimises; mutter, compositing,
+    // keeps it mapped and only stops drawing it.)
+    bool IsShown(Window window) const
+    {
+        return IsMapped(window) && WmState(window) == NormalState && !HasState(window, "_NET_WM_STATE_HIDDEN");
+    }
+
     bool Size(Window window, int& width, int& height) const
     {
         XWindowAttributes attributes;
@@ -139,28 +147,47 @@ public:
         return true;
     }
 
-    // The share of the window's pixels that have its most frequent colour,
-    // and whether that colour is black: a painted window shows mostly the
-    // window colour, one that nobody painted after the window manager
-    // exposed it mostly black.
-    double DominantShare(Window window, bool& black) const
+    // The share of the window's pixels that no other window covers and that
+    // have their most frequent colour, and whether that colour is black: a
+    // painted window shows mostly the window colour, one that nobody painted
+    // after the window manager exposed it mostly black. Only the uncovered
+    // part counts: the X server keeps no picture of a covered part of a
+    // window (uncovered: that part's share of the window).
+    double DominantShare(Window window, bool& black, double& uncovered) const
     {
         black = true;
+        uncovered = 0.0;
         int width = 0, height = 0;
         if (!Size(window, width, height) || width == 0 || height == 0)
             return 0.0;
+        Window child = 0;
+        int left = 0, top = 0;
+        XTranslateCoordinates(display_, window, root_, 0, 0, &left, &top, &child);
+        const std::vector<XRectangle> covers = Covers(window);
         XImage* image = XGetImage(display_, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
         if (!image)
             return 0.0;
         std::map<unsigned long, long> counts;
+        long seen = 0;
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                ++counts[XGetPixel(image, x, y) & 0xFFFFFF];
+            for (int x = 0; x < width; ++x) {
+                const bool covered = std::any_of(covers.cbegin(), covers.cend(), [&](const XRectangle& cover) {
+                    return left + x >= cover.x && left + x < cover.x + cover.width && top + y >= cover.y &&
+                           top + y < cover.y + cover.height;
+                });
+                if (!covered) {
+                    ++counts[XGetPixel(image, x, y) & 0xFFFFFF];
+                    ++seen;
+                }
+            }
         XDestroyImage(image);
+        if (counts.empty())
+            return 0.0;
         const auto dominant =
             std::max_element(counts.cbegin(), counts.cend(), [](const auto& a, const auto& b) { return a.second < b.second; });
         black = dominant->first == 0;
-        return double(dominant->second) / (double(width) * height);
+        uncovered = double(seen) / (double(width) * height);
+        return double(dominant->second) / double(seen);
     }
 
     // What a taskbar sends: minimise (ICCCM WM_CHANGE_STATE to IconicState).
@@ -177,36 +204,39 @@ public:
         Send(window, "_NET_RESTACK_WINDOW", {2, None, Above});
     }
 
-    // Whether no shown window lies over any part of this one, as the X
-    // server stacks them. The window manager's own list of the stacking
-    // order (_NET_CLIENT_LIST_STACKING) can disagree with it after a storm,
-    // and the X server keeps no picture of a covered part of a window.
-    bool InFront(Window window) const
+    // The shown windows that lie over a part of this one, as the X server
+    // stacks them, in root coordinates. The window manager's own list of the
+    // stacking order (_NET_CLIENT_LIST_STACKING) can disagree with it after a
+    // storm.
+    std::vector<XRectangle> Covers(Window window) const
     {
+        std::vector<XRectangle> covers;
         const Window frame = FrameOf(display_, window);
         XWindowAttributes own;
         if (!XGetWindowAttributes(display_, frame, &own))
-            return false;
+            return covers;
         Window root = 0, parent = 0, *children = nullptr;
         unsigned int count = 0;
         if (!XQueryTree(display_, root_, &root, &parent, &children, &count))
-            return false;
-        bool above = false, covered = false;
-        for (unsigned int i = 0; i < count && !covered; ++i) {  // bottom to top
+            return covers;
+        bool above = false;
+        for (unsigned int i = 0; i < count; ++i) {  // bottom to top
             if (children[i] == frame) {
                 above = true;
                 continue;
             }
             XWindowAttributes other;
             if (above && XGetWindowAttributes(display_, children[i], &other) && other.map_state == IsViewable &&
-                other.c_class == InputOutput)
-                covered = other.x < own.x + own.width && own.x < other.x + other.width && other.y < own.y + own.height &&
-                          own.y < other.y + other.height;
+                other.c_class == InputOutput && other.x < own.x + own.width && own.x < other.x + other.width &&
+                other.y < own.y + own.height && own.y < other.y + other.height)
+                covers.push_back({short(other.x), short(other.y), (unsigned short)(other.width + 2 * other.border_width),
+                                  (unsigned short)(other.height + 2 * other.border_width)});
         }
         if (children)
             XFree(children);
-        return above && !covered;
+        return covers;
     }
+
     // The maximise button: 2 toggles the state.
     void ToggleMaximised(Window window)
     {
@@ -324,11 +354,11 @@ int main(int argc, char** argv)
             box = spojomer[1];
             for (TWindowOfProgram& window : secondary) {
                 const auto titled = desktop.Titled(window.Title);
-                if (titled.size() != 1 || !desktop.IsMapped(titled.front()))
+                if (titled.size() != 1 || !desktop.IsShown(titled.front()))
                     return false;
                 window.Id = titled.front();
             }
-            return desktop.IsMapped(mainWindow) && desktop.IsMapped(box);
+            return desktop.IsShown(mainWindow) && desktop.IsShown(box);
         },
         30000);
     if (!found) {
@@ -374,7 +404,7 @@ int main(int argc, char** argv)
     const auto bringBack = [&](Window window) {
         return WaitFor(
             [&] {
-                if (desktop.IsMapped(window) && !desktop.HasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ"))
+                if (desktop.IsShown(window) && !desktop.HasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ"))
                     return true;
                 desktop.SetMaximised(window, false);
                 desktop.Activate(window);
@@ -392,7 +422,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the window manager does not catch up\n");
             return 1;
         }
-        if (desktop.IsMapped(other) && !desktop.HasState(other, "_NET_WM_STATE_MAXIMIZED_HORZ") && desktop.IsMapped(mainWindow))
+        if (desktop.IsShown(other) && !desktop.HasState(other, "_NET_WM_STATE_MAXIMIZED_HORZ") && desktop.IsShown(mainWindow))
             break;
     }
 
@@ -411,9 +441,9 @@ int main(int argc, char** argv)
         const bool whole = WaitFor(
             [&] {
                 for (const TWindowOfProgram& window : secondary)
-                    if (!desktop.IsMapped(window.Id) || !desktop.HasState(window.Id, "_NET_WM_STATE_SKIP_TASKBAR"))
+                    if (!desktop.IsShown(window.Id) || !desktop.HasState(window.Id, "_NET_WM_STATE_SKIP_TASKBAR"))
                         return false;
-                return desktop.IsMapped(mainWindow);
+                return desktop.IsShown(mainWindow);
             },
             10000);
         std::printf("%s:\n", when);
@@ -421,7 +451,7 @@ int main(int argc, char** argv)
         for (const TWindowOfProgram& window : secondary)
             describe(window.Id, window.Title);
         for (const TWindowOfProgram& window : secondary) {
-            check(desktop.IsMapped(window.Id), std::string(window.Title) + " is shown " + when);
+            check(desktop.IsShown(window.Id), std::string(window.Title) + " is shown " + when);
             check(desktop.HasState(window.Id, "_NET_WM_STATE_SKIP_TASKBAR"), std::string(window.Title) + " stays off the taskbar " + when);
         }
         check(whole, std::string("the window set is whole ") + when);
@@ -454,23 +484,28 @@ int main(int argc, char** argv)
     check(!desktop.HasState(other, "_NET_WM_STATE_MAXIMIZED_HORZ"),
           "the unit conversion window is restored (" + desktop.States(other) + ")");
     bool black = true;
-    double share = 0.0;
-    // Looked at once it is in front: the X server keeps no picture of a covered window.
+    double share = 0.0, uncovered = 0.0;
+    // Clicked to the front first, where the window manager lets it come
+    // there: a window shown meanwhile may have come over it. (KWin keeps a
+    // window that is transient for the program's group, the about window,
+    // above the main window.)
     WaitFor(
         [&] {
-            if (!desktop.InFront(mainWindow)) {
-                desktop.Raise(mainWindow);  // clicked again: a window shown meanwhile may have come over it
+            if (!desktop.Covers(mainWindow).empty()) {
+                desktop.Raise(mainWindow);
                 desktop.Flush();
-                return false;
             }
-            return (share = desktop.DominantShare(mainWindow, black)), !black;
+            return (share = desktop.DominantShare(mainWindow, black, uncovered)), !black && uncovered > 0.5;
         },
         10000);
     int mainWidth = 0, mainHeight = 0;
     desktop.Size(mainWindow, mainWidth, mainHeight);
-    check(!black, "the main window is painted (" + std::to_string(int(share * 100)) + " % of its " + std::to_string(mainWidth) + "x" +
-                      std::to_string(mainHeight) + " pixels in its most frequent colour, " + (black ? "black" : "not black") + "; " +
-                      desktop.States(mainWindow) + ")");
+    const std::string painting = std::to_string(int(share * 100)) + " % of the " + std::to_string(int(uncovered * 100)) + " % of its " +
+                                 std::to_string(mainWidth) + "x" + std::to_string(mainHeight) +
+                                 " pixels that nothing covers in their most frequent colour, " + (black ? "black" : "not black") + "; " +
+                                 desktop.States(mainWindow);
+    std::printf("the main window: %s\n", painting.c_str());
+    check(!black && uncovered > 0.5, "the main window is painted (" + painting + ")");
 
     // The main window takes the others along, and brings back every one of them.
     desktop.Minimise(mainWindow);
@@ -478,9 +513,9 @@ int main(int argc, char** argv)
     const bool gone = WaitFor(
         [&] {
             for (const TWindowOfProgram& window : secondary)
-                if (desktop.IsMapped(window.Id))
+                if (desktop.IsShown(window.Id))
                     return false;
-            return !desktop.IsMapped(mainWindow);
+            return !desktop.IsShown(mainWindow);
         },
         10000);
     check(gone, "minimising the main window takes the others along");
