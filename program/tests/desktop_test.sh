@@ -12,6 +12,7 @@ set -euo pipefail
 desktop=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+source "$(dirname "$0")/x_session.sh"
 
 # The window manager keeps its settings and state in a home of its own.
 scratch=$(mktemp -d)
@@ -34,7 +35,6 @@ wait_until() {  # <seconds> <command...>: true once the command succeeds
     done
     return 1
 }
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 fail_start() {
     echo "$1" >&2
@@ -46,29 +46,19 @@ case ${DESKTOP_TEST_STAGE:-outside}:$desktop in
     outside:mutter-wayland)
         # The compositor starts the test itself, in its session, once Xwayland
         # is up; the platform is left for the program to choose.
-        rc=$scratch/rc
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-            HOME="$scratch" XDG_RUNTIME_DIR="$scratch" DESKTOP_TEST_STAGE=session DESKTOP_TEST_RC="$rc" \
-            DESKTOP_TEST_DESKTOP="$desktop" \
-            dbus-run-session -- mutter --wayland --headless --virtual-monitor 1280x1024 \
-            --wayland-display="spojomer-test-$$" -- "$here" "$desktop" "$@" >"$scratch/wm.log" 2>&1 || true
-        [[ -f $rc ]] || fail_start "mutter --wayland did not run the test"
-        # The session's log is the window manager's, shown only when the test fails.
-        code=$(cat "$rc")
-        ((code == 0)) || cat "$scratch/wm.log" >&2
+        code=0
+        run_in_mutter_wayland_session "$scratch" 1280x1024 \
+            env DESKTOP_TEST_STAGE=session DESKTOP_TEST_DESKTOP="$desktop" "$here" "$desktop" "$@" || code=$?
         exit "$code"
         ;;
     session:mutter-wayland)
-        code=0
-        if wait_until 60 window_manager_runs; then
-            "$@" || code=$?
-        else
+        if ! wait_until 60 window_manager_announced; then
             echo "Xwayland did not come up within 60 s" >&2
-            code=1
+            exit 1
         fi
-        echo "$code" >"$DESKTOP_TEST_RC"
         # Ends the session: mutter ends with the command it started.
-        exit "$code"
+        "$@"
+        exit 0
         ;;
     outside:*)
         # (xvfb-run -a picks a number by looking for a free one first: two
@@ -84,14 +74,8 @@ case ${DESKTOP_TEST_STAGE:-outside}:$desktop in
         ;;
 esac
 
-case $desktop in
-    mutter) command=(mutter --x11 --replace --sm-disable) ;;
-    metacity) command=(metacity --replace --sm-disable) ;;
-    kwin) command=(kwin_x11 --replace) ;;
-    xfwm4) command=(xfwm4 --replace --compositor=off --sm-client-disable) ;;
-    *) command=("$desktop") ;;
-esac
-HOME=$scratch "${command[@]}" >"$scratch/wm.log" 2>&1 &
+window_manager_command "$desktop"
+HOME=$scratch "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
 wm_pid=$!
-wait_until 30 window_manager_runs || fail_start "$desktop did not start within 30 s"
+wait_until 30 window_manager_announced || fail_start "$desktop did not start within 30 s"
 "$@"

@@ -134,7 +134,11 @@ activate_window() {
     echo "the window $1 could not be activated; the window manager announces:" >&2
     xprop -root _NET_SUPPORTING_WM_CHECK >&2 || true
     xprop -root _NET_SUPPORTED | tr ',' '\n' | grep -c _NET_ >&2 || true
-    [[ -n ${wm_pid:-} ]] && { kill -0 "$wm_pid" 2>/dev/null && echo "the window manager runs" >&2 || echo "the window manager has ended" >&2; }
+    if [[ -n ${wm_pid:-} ]]; then
+        kill -0 "$wm_pid" 2>/dev/null && echo "the window manager runs" >&2 || echo "the window manager has ended" >&2
+        echo "its log:" >&2
+        cat "$session_home/wm.log" >&2 || true
+    fi
     return 1
 }
 
