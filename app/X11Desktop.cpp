@@ -13,7 +13,9 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -31,9 +33,39 @@ struct TFreeReply {
 template <class T>
 using TReply = std::unique_ptr<T, TFreeReply>;
 
+// The atoms the conventions below name, interned together the first time one
+// is needed: one round trip to the X server instead of one for each.
+constexpr const char* ConventionAtoms[] = {
+    "WM_STATE",
+    "_MOTIF_WM_HINTS",
+    "_NET_ACTIVE_WINDOW",
+    "_NET_FRAME_EXTENTS",
+    "_NET_WM_ACTION_MAXIMIZE_HORZ",
+    "_NET_WM_ACTION_MAXIMIZE_VERT",
+    "_NET_WM_ALLOWED_ACTIONS",
+    "_NET_WM_ICON",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_FULLSCREEN",
+    "_NET_WM_STATE_HIDDEN",
+    "_NET_WM_STATE_MAXIMIZED_HORZ",
+    "_NET_WM_STATE_MAXIMIZED_VERT",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_NORMAL",
+};
+
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
     static QHash<QByteArray, xcb_atom_t> atoms;
+    if (atoms.isEmpty()) {
+        std::array<xcb_intern_atom_cookie_t, std::size(ConventionAtoms)> cookies;
+        for (std::size_t i = 0; i < cookies.size(); ++i)
+            cookies[i] = xcb_intern_atom(connection, 0, uint16_t(std::strlen(ConventionAtoms[i])), ConventionAtoms[i]);
+        for (std::size_t i = 0; i < cookies.size(); ++i) {
+            const TReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+            atoms.insert(QByteArray(ConventionAtoms[i]), reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE));
+        }
+    }
     const QByteArray key(name);
     if (const auto found = atoms.constFind(key); found != atoms.cend())
         return *found;
