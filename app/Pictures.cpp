@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 
 TDrawing LoadDrawing(const QString& resource)
@@ -43,11 +44,30 @@ QPixmap RenderPicture(const QString& resource, QSize size, qreal devicePixelRati
 
 namespace {
 
-QIcon IconOf(const QString& resource, std::initializer_list<int> sizes)
+// An icon drawn at build time (res/CMakeLists.txt): its images at their fixed
+// sizes, premultiplied ARGB. An unreadable resource gives what was read of it.
+QIcon LoadIcon(const QString& resource)
 {
     QIcon icon;
-    for (int side : sizes)
-        icon.addPixmap(RenderPicture(resource, QSize(side, side), 1.0));
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return icon;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 count = 0;
+    in >> count;
+    for (quint32 i = 0; i < count; ++i) {
+        QSize size;
+        QByteArray pixels;
+        in >> size >> pixels;
+        if (in.status() != QDataStream::Ok || size.isEmpty() || pixels.size() != qsizetype(size.width()) * size.height() * 4)
+            break;
+        // Copied: a pixmap may keep the image's own data, and these pixels go with this loop.
+        const QImage image = QImage(reinterpret_cast<const uchar*>(pixels.constData()), size.width(), size.height(), size.width() * 4,
+                                    QImage::Format_ARGB32_Premultiplied)
+                                 .copy();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
@@ -55,13 +75,13 @@ QIcon IconOf(const QString& resource, std::initializer_list<int> sizes)
 
 QIcon WindowIcon()
 {
-    static const QIcon icon = IconOf(QStringLiteral(":/window_icon.picture"), {16, 32});
+    static const QIcon icon = LoadIcon(QStringLiteral(":/window_icon.icon"));
     return icon;
 }
 
 QIcon ProgramIcon()
 {
-    static const QIcon icon = IconOf(QStringLiteral(":/program_icon.picture"), {32, 64});
+    static const QIcon icon = LoadIcon(QStringLiteral(":/program_icon.icon"));
     return icon;
 }
 

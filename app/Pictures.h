@@ -22,7 +22,9 @@ void PaintDrawing(QPainter& painter, const TDrawing& drawing, const QRectF& targ
 // on high-density screens.
 QPixmap RenderPicture(const QString& resource, QSize size, qreal devicePixelRatio);
 
-// The window icon (16 x 16) of the title bars and the program icon (32 x 32) of the application.
+// The window icon (16 x 16, and 32 x 32) of the title bars and the program
+// icon (32 x 32, and 64 x 64) of the application: their drawings drawn at
+// those sizes at build time, as RenderPicture draws them.
 QIcon WindowIcon();
 QIcon ProgramIcon();
 

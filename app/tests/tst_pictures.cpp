@@ -103,6 +103,39 @@ private slots:
         QCOMPARE(LoadDrawing(QStringLiteral(":/link_diagram.picture")).Natural, QSize(617, 305));
     }
 
+    // Drawn at build time, the icons must be what the program would draw from
+    // their recordings, pixel for pixel, at every size they hold.
+    void iconsHoldTheirDrawingsAtTheirSizes_data()
+    {
+        QTest::addColumn<QIcon>("icon");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("sides");
+        QTest::newRow("window icon") << WindowIcon() << QStringLiteral("window_icon") << QList<int>{16, 32};
+        QTest::newRow("program icon") << ProgramIcon() << QStringLiteral("program_icon") << QList<int>{32, 64};
+    }
+
+    void iconsHoldTheirDrawingsAtTheirSizes()
+    {
+        QFETCH(QIcon, icon);
+        QFETCH(QString, name);
+        QFETCH(QList<int>, sides);
+        QList<QSize> sizes;
+        for (int side : sides)
+            sizes.append(QSize(side, side));
+        QCOMPARE(icon.availableSizes(), sizes);
+        for (const QSize size : sizes) {
+            const QImage drawn = RenderPicture(QStringLiteral(":/") + name + QStringLiteral(".picture"), size, 1.0).toImage();
+            const QImage held = icon.pixmap(size, 1.0).toImage().convertToFormat(drawn.format());
+            QCOMPARE(held.size(), size);
+            const Apart apart = Compare(drawn, held);
+            QVERIFY2(apart.Pixels == 0, qPrintable(QStringLiteral("%1 x %2: %3 pixels differ, by up to %4")
+                                                       .arg(size.width())
+                                                       .arg(size.height())
+                                                       .arg(apart.Pixels)
+                                                       .arg(apart.Largest)));
+        }
+    }
+
     void missingDrawingIsEmptyAndPaintsNothing()
     {
         const TDrawing drawing = LoadDrawing(QStringLiteral(":/no_such_drawing.picture"));
