@@ -14,6 +14,7 @@
 
 #include <dlfcn.h>
 
+#include <array>
 #include <mutex>
 #include <vector>
 
@@ -83,17 +84,47 @@ void Assign(FcPattern* target, const std::vector<TValue>& values)
     }
 }
 
-// A kept question with its values read once.
+// The first value of a few objects (or that there is none), which tell most
+// questions apart at little cost: questions about the faces of one font
+// differ in their file or their size, and comparing whole patterns compares
+// their long lists of families first. Patterns that ask the same question have
+// the same (values compared as FcPatternEqual compares them).
+constexpr const char* FingerprintObjects[] = {FC_FILE, FC_PIXEL_SIZE, FC_FAMILY, FC_WEIGHT, FC_SLANT};
+
+struct TFingerprint {
+    std::array<FcValue, std::size(FingerprintObjects)> Values{};
+    std::array<bool, std::size(FingerprintObjects)> Present{};
+};
+
+// The values point into the pattern's storage: valid while the pattern is unchanged.
+TFingerprint FingerprintOf(const FcPattern* pattern)
+{
+    TFingerprint fingerprint;
+    for (std::size_t i = 0; i < std::size(FingerprintObjects); ++i)
+        fingerprint.Present[i] = FcPatternGet(pattern, FingerprintObjects[i], 0, &fingerprint.Values[i]) == FcResultMatch;
+    return fingerprint;
+}
+
+bool SameFingerprint(const TFingerprint& a, const TFingerprint& b)
+{
+    for (std::size_t i = 0; i < std::size(FingerprintObjects); ++i)
+        if (a.Present[i] != b.Present[i] || (a.Present[i] && !FcValueEqual(a.Values[i], b.Values[i])))
+            return false;
+    return true;
+}
+
+// A kept question with its values and its fingerprint read once.
 struct TQuestion {
     FcPattern* Pattern;
     std::vector<TValue> Values;
+    TFingerprint Fingerprint;
 };
 
-// Whether the pattern asks the kept question: equal objects with equal
-// values, bound alike (only the pattern's own bindings are read).
-bool Asks(const FcPattern* pattern, const TQuestion& question)
+// Whether the pattern, of the given fingerprint, asks the kept question: equal
+// objects with equal values, bound alike (only the pattern's own bindings are read).
+bool Asks(const FcPattern* pattern, const TFingerprint& fingerprint, const TQuestion& question)
 {
-    if (!FcPatternEqual(pattern, question.Pattern))
+    if (!SameFingerprint(fingerprint, question.Fingerprint) || !FcPatternEqual(pattern, question.Pattern))
         return false;
     auto kept = question.Values.begin();
     bool same = true;
@@ -113,7 +144,10 @@ bool Asks(const FcPattern* pattern, const TQuestion& question)
 bool Keep(const FcPattern* pattern, TQuestion& question)
 {
     question.Pattern = FcPatternDuplicate(pattern);
-    return question.Pattern && ReadValues(question.Pattern, question.Values);
+    if (!question.Pattern)
+        return false;
+    question.Fingerprint = FingerprintOf(question.Pattern);
+    return ReadValues(question.Pattern, question.Values);
 }
 
 struct TSubstitution {
@@ -175,8 +209,9 @@ extern "C" FcBool FcConfigSubstitute(FcConfig* config, FcPattern* p, FcMatchKind
     if (cache.Users == 0 || !p)
         return next(config, p, kind);
     FcConfig* const resolved = Resolved(config);
+    const TFingerprint fingerprint = FingerprintOf(p);
     for (const TSubstitution& s : cache.Substitutions)
-        if (s.Config == resolved && s.Kind == kind && Asks(p, s.Asked)) {
+        if (s.Config == resolved && s.Kind == kind && Asks(p, fingerprint, s.Asked)) {
             Assign(p, s.AnswerValues);
             return s.Result;
         }
@@ -202,8 +237,9 @@ extern "C" FcPattern* FcFontMatch(FcConfig* config, FcPattern* p, FcResult* resu
     if (cache.Users == 0 || !p)
         return next(config, p, result);
     FcConfig* const resolved = Resolved(config);
+    const TFingerprint fingerprint = FingerprintOf(p);
     for (const TMatch& m : cache.Matches)
-        if (m.Config == resolved && Asks(p, m.Asked)) {
+        if (m.Config == resolved && Asks(p, fingerprint, m.Asked)) {
             *result = m.Result;
             return m.Answer ? FcPatternDuplicate(m.Answer) : nullptr;
         }
