@@ -100,7 +100,16 @@ start_window_manager() {
         tries=600
     fi
     for ((i = 0; i < tries; i++)); do
-        window_manager_announced && break
+        window_manager_announced && return 0
+        if [[ -n $wm_pid ]] && ! kill -0 "$wm_pid" 2>/dev/null; then
+            # Seen about once in 300 runs side by side with other X servers
+            # starting: the window manager could not open a display that
+            # answers the program a moment later.
+            echo "$1 ended as it started; its log:" >&2
+            cat "$session_home/wm.log" >&2 || true
+            xdpyinfo >/dev/null 2>&1 && echo "the X server $DISPLAY answers now" >&2 || echo "the X server $DISPLAY does not answer" >&2
+            return 1
+        fi
         sleep 0.1
     done
 }
