@@ -195,6 +195,9 @@ private:
                 return;
             xcb_unmap_window(connection, id);
         }
+        // The window manager deleted the states when it withdrew the window:
+        // it reads them again when it manages it anew.
+        kept_();
         xcb_map_window(connection, id);
         xcb_flush(connection);
     }
@@ -610,6 +613,16 @@ void TypeAsNormalWindow(xcb_connection_t* connection, xcb_window_t id)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32, 1, &normal);
 }
 
+// Whether the window manager manages the window now (a WM_STATE, not Withdrawn).
+bool Managed(xcb_connection_t* connection, xcb_window_t id)
+{
+    enum : uint32_t { WithdrawnState = 0 };  // ICCCM WM_STATE
+    const xcb_atom_t wmState = Atom(connection, "WM_STATE");
+    const auto state = Property(connection, id, wmState, wmState);
+    return state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4 &&
+           *static_cast<const uint32_t*>(xcb_get_property_value(state.get())) != WithdrawnState;
+}
+
 }  // namespace
 
 void KeepOffTaskbar(QWidget* window)
@@ -622,10 +635,13 @@ void KeepOffTaskbar(QWidget* window)
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
 
-    if (window->windowHandle() && window->windowHandle()->isVisible()) {
+    // A window the window manager manages is given the state by a request;
+    // any other carries it in the property the window manager reads when it
+    // manages the window (Qt may hold a window shown that the window manager
+    // has withdrawn, or hidden that it still manages).
+    if (Managed(connection, id)) {
         SetStates(connection, id, true, skipTaskbar);
     } else {
-        // An unmapped one carries the state in the property the window manager reads at mapping.
         QList<xcb_atom_t> states;
         if (const auto reply = Property(connection, id, state, XCB_ATOM_ATOM); reply && reply->format == 32) {
             const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
