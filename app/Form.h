@@ -176,6 +176,7 @@ private:
     bool PressAccessKey(const QString& letter);
     void FitClientArea(bool maximised);
     void TakeOthersAlong(bool minimised);
+    void BringBack(TForm* form);
     void KeepDesignSize();
 
     QWidget* client_;

@@ -74,7 +74,8 @@ void TForm::KeepDesignSize()
 // Minimising the main window minimises the program: its other visible
 // windows go with it, and exactly those come back with it, at their places,
 // shown (some window managers minimise a program's other windows with its
-// main window and leave them so).
+// main window and leave them so). A window stays listed until it is shown
+// again: the main window may be minimised again before it is.
 void TForm::TakeOthersAlong(bool minimised)
 {
     if (minimised == othersTakenAlong_)
@@ -93,14 +94,27 @@ void TForm::TakeOthersAlong(bool minimised)
         }
         return;
     }
-    for (const QPointer<TForm>& form : std::exchange(hiddenWithMainWindow_, {})) {
-        if (form && form->isHidden()) {
-            // Hidden, it was shown nowhere: whatever state it was given meanwhile, it comes back shown.
-            form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
-            form->setAttribute(Qt::WA_ShowWithoutActivating);
-            form->show();
-            form->setAttribute(Qt::WA_ShowWithoutActivating, false);
-            KeepShownOnceBack(form);
-        }
+    hiddenWithMainWindow_.removeAll(nullptr);
+    for (const QPointer<TForm>& form : QList(hiddenWithMainWindow_)) {
+        WhenWithdrawn(form, [self = QPointer(this), form] {
+            if (self && form)
+                self->BringBack(form);
+        });
+    }
+}
+
+// Once the window manager has withdrawn the window.
+void TForm::BringBack(TForm* form)
+{
+    if (othersTakenAlong_)
+        return;  // minimised again meanwhile
+    hiddenWithMainWindow_.removeAll(form);
+    if (form->isHidden()) {
+        // Hidden, it was shown nowhere: whatever state it was given meanwhile, it comes back shown.
+        form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+        form->setAttribute(Qt::WA_ShowWithoutActivating);
+        form->show();
+        form->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        KeepShownOnceBack(form);
     }
 }

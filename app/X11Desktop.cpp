@@ -7,6 +7,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QHash>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -40,6 +42,7 @@ constexpr const char* ConventionAtoms[] = {
     "_MOTIF_WM_HINTS",
     "_NET_ACTIVE_WINDOW",
     "_NET_FRAME_EXTENTS",
+    "_NET_REQUEST_FRAME_EXTENTS",
     "_NET_WM_ACTION_MAXIMIZE_HORZ",
     "_NET_WM_ACTION_MAXIMIZE_VERT",
     "_NET_WM_ALLOWED_ACTIONS",
@@ -92,6 +95,16 @@ xcb_window_t RootOf(xcb_connection_t* connection)
 xcb_window_t IdOf(const QWidget* window)
 {
     return xcb_window_t(window->internalWinId());
+}
+
+// Whether the window manager manages the window now (a WM_STATE, not Withdrawn).
+bool Managed(xcb_connection_t* connection, xcb_window_t id)
+{
+    enum : uint32_t { WithdrawnState = 0 };  // ICCCM WM_STATE
+    const xcb_atom_t wmState = Atom(connection, "WM_STATE");
+    const auto state = Property(connection, id, wmState, wmState);
+    return state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4 &&
+           *static_cast<const uint32_t*>(xcb_get_property_value(state.get())) != WithdrawnState;
 }
 
 // Calls back, from the event loop, on each X event about one window that
@@ -163,7 +176,7 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         const auto kind = event->response_type & 0x7f;
         if (kind == XCB_MAP_NOTIFY && static_cast<const xcb_map_notify_event_t*>(message)->window == IdOf(window_)) {
-            QMetaObject::invokeMethod(this, kept_, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &TDesktopWatch::Mapped, Qt::QueuedConnection);
         } else if (kind == XCB_PROPERTY_NOTIFY) {
             const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
             if (property->window == IdOf(window_) && property->atom == wmState_)
@@ -173,6 +186,34 @@ public:
     }
 
 private:
+    void Mapped()
+    {
+        if (window_->windowHandle() && window_->windowHandle()->isVisible()) {
+            kept_();
+            return;
+        }
+        // Hidden, and mapped by the window manager all the same: it never
+        // withdrew the window (icewm, working late, minimised one the
+        // program hid and took the hiding for its own unmapping, and later
+        // showed it again when asked to activate it). Withdrawn anew.
+        xcb_connection_t* connection = Connection();
+        const xcb_window_t id = IdOf(window_);
+        const TReply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
+        if (!attributes || attributes->map_state == XCB_MAP_STATE_UNMAPPED)
+            return;
+        xcb_unmap_window(connection, id);
+        // ICCCM: a client withdraws a window by unmapping it and sending the
+        // root window a synthetic UnmapNotify.
+        xcb_unmap_notify_event_t withdrawal{};
+        withdrawal.response_type = XCB_UNMAP_NOTIFY;
+        withdrawal.event = RootOf(connection);
+        withdrawal.window = id;
+        xcb_send_event(connection, 0, RootOf(connection), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&withdrawal));
+        xcb_flush(connection);
+    }
+
     void MapIfLost()
     {
         xcb_connection_t* connection = Connection();
@@ -305,6 +346,117 @@ void KeepShownOnceBack(QWidget* window)
         window->setProperty(watchProperty, QVariant::fromValue<QObject*>(watch));
     }
     watch->Arm();
+}
+
+namespace {
+
+// Waits for the window manager to withdraw a window (WhenWithdrawn); owned by the window.
+class TWithdrawalWait : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit TWithdrawalWait(QWidget* window)
+        : QObject(window), window_(window), wmState_(Atom(Connection(), "WM_STATE")),
+          frameExtents_(Atom(Connection(), "_NET_FRAME_EXTENTS"))
+    {
+        qApp->installNativeEventFilter(this);
+        // For a window manager that answers no request for frame extents.
+        giveUp_.setSingleShot(true);
+        giveUp_.setInterval(std::chrono::seconds(10));
+        connect(&giveUp_, &QTimer::timeout, this, &TWithdrawalWait::Done);
+    }
+    ~TWithdrawalWait() override { qApp->removeNativeEventFilter(this); }
+
+    void Wait(std::function<void()> then)
+    {
+        then_ = std::move(then);
+        if (Withdrawn()) {
+            Done();
+            return;
+        }
+        // The window manager's answer to a request sent now comes once it
+        // has handled all that came before, the hiding too. icewm, working
+        // through a storm of requests on a busy machine, has been seen to
+        // withdraw a window 9 s after it was hidden; and to hold one that it
+        // had minimised so for good, dropping the synthetic UnmapNotify that
+        // tells a window manager that a minimised window is withdrawn (it
+        // is then mapped again: TDesktopWatch withdraws it anew if the
+        // window manager shows it meanwhile).
+        RequestFrameExtents();
+        giveUp_.start();
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (!then_ || type != "xcb_generic_event_t" ||
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (property->window != IdOf(window_))
+            return false;
+        if (property->atom == wmState_)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (then_ && Withdrawn())
+                        Done();
+                },
+                Qt::QueuedConnection);
+        else if (property->atom == frameExtents_)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (then_)
+                        Done();  // handled the hiding: withdrawn, or held minimised for good
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    bool Withdrawn() const { return !Managed(Connection(), IdOf(window_)); }
+
+    void RequestFrameExtents()
+    {
+        xcb_connection_t* connection = Connection();
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = IdOf(window_);
+        message.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(connection, 0, RootOf(connection), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
+    }
+
+    void Done()
+    {
+        giveUp_.stop();
+        if (const auto then = std::exchange(then_, {}))
+            then();
+    }
+
+    QWidget* window_;
+    xcb_atom_t wmState_;
+    xcb_atom_t frameExtents_;
+    QTimer giveUp_;
+    std::function<void()> then_;
+};
+
+}  // namespace
+
+void WhenWithdrawn(QWidget* window, std::function<void()> then)
+{
+    if (!Connection() || !window->internalWinId()) {
+        then();
+        return;
+    }
+    // One per window, made at its first withdrawal.
+    static const char* const waitProperty = "spojomerWithdrawalWait";
+    auto* wait = static_cast<TWithdrawalWait*>(window->property(waitProperty).value<QObject*>());
+    if (!wait) {
+        wait = new TWithdrawalWait(window);
+        window->setProperty(waitProperty, QVariant::fromValue<QObject*>(wait));
+    }
+    wait->Wait(std::move(then));
 }
 
 void WhenWindowManagerStateChanges(QWidget* window, std::function<void()> changed)
@@ -611,16 +763,6 @@ void TypeAsNormalWindow(xcb_connection_t* connection, xcb_window_t id)
         *static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())) == normal)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32, 1, &normal);
-}
-
-// Whether the window manager manages the window now (a WM_STATE, not Withdrawn).
-bool Managed(xcb_connection_t* connection, xcb_window_t id)
-{
-    enum : uint32_t { WithdrawnState = 0 };  // ICCCM WM_STATE
-    const xcb_atom_t wmState = Atom(connection, "WM_STATE");
-    const auto state = Property(connection, id, wmState, wmState);
-    return state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4 &&
-           *static_cast<const uint32_t*>(xcb_get_property_value(state.get())) != WithdrawnState;
 }
 
 }  // namespace

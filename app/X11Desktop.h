@@ -87,6 +87,18 @@ void WhenWindowManagerStateChanges(QWidget* window, std::function<void()> change
 // is hidden again.
 void KeepShownOnceBack(QWidget* window);
 
+// Calls then, from the event loop, once the window manager has withdrawn
+// the window, hidden just now: at once where it has (no WM_STATE, or
+// Withdrawn), as where no window manager runs. ICCCM asks a client to wait
+// for it before it shows a withdrawn window again: a window manager that
+// handles the withdrawal after the new mapping manages the window anew from
+// the states it deletes when it withdraws it (icewm: no skip-taskbar, a
+// taskbar entry of its own), or takes the withdrawal for minimising. If the
+// window manager has not withdrawn the window within seconds, then is called
+// all the same. A later call for the window replaces an earlier one that is
+// still waiting. Ends with the window.
+void WhenWithdrawn(QWidget* window, std::function<void()> then);
+
 // Calls mapped, from the event loop, each time the X server maps the window.
 // Ends with the window.
 void WhenMapped(QWidget* window, std::function<void()> mapped);
@@ -121,6 +133,10 @@ inline void ResizeInPlace(QWidget* window, QSize size)
 }
 inline void WhenWindowManagerStateChanges(QWidget*, std::function<void()>) {}
 inline void KeepShownOnceBack(QWidget*) {}
+inline void WhenWithdrawn(QWidget*, std::function<void()> then)
+{
+    then();
+}
 inline void WhenMapped(QWidget*, std::function<void()>) {}
 inline QSize ServerSize(QWidget* window)
 {
