@@ -6,7 +6,8 @@
 // the window set must be whole:
 //  - every window the user opened is shown, and goes and comes back with the
 //    main window when that is minimised and restored;
-//  - no window but the main window has a taskbar entry of its own;
+//  - no window but the main window has a taskbar entry of its own, at any
+//    moment of the storm or after it;
 //  - a window is maximised exactly when the window manager says so;
 //  - a window the window manager does not hold maximised has its design size;
 //  - the main window's client area is painted.
@@ -30,6 +31,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <poll.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +39,124 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Watches the program's windows as a taskbar does, from a connection of its
+// own, through the storm and after it. A window the window manager manages
+// (WM_STATE Normal or Iconic) whose _NET_WM_STATE lacks SKIP_TASKBAR has an
+// entry of its own until the state lists it again. The window manager
+// writes a managed window's _NET_WM_STATE from the states it holds (icewm
+// takes none from the client's writes to it): read just as it changes, it
+// tells what the window manager's own taskbar shows.
+class TTaskbarWatch {
+public:
+    struct TEntries {
+        int Times = 0;              // how often the window got an entry of its own
+        unsigned long Longest = 0;  // in milliseconds of X server time
+        Time Since = 0;             // when its present one came, 0 for none
+    };
+
+    explicit TTaskbarWatch(const std::vector<Window>& windows) : display_(XOpenDisplay(nullptr))
+    {
+        if (!display_)
+            return;
+        wmState_ = XInternAtom(display_, "WM_STATE", False);
+        netWmState_ = XInternAtom(display_, "_NET_WM_STATE", False);
+        skipTaskbar_ = XInternAtom(display_, "_NET_WM_STATE_SKIP_TASKBAR", False);
+        for (Window window : windows) {
+            XSelectInput(display_, window, PropertyChangeMask);
+            entries_[window];
+        }
+        XSync(display_, False);
+    }
+    ~TTaskbarWatch()
+    {
+        if (display_)
+            XCloseDisplay(display_);
+    }
+    TTaskbarWatch(const TTaskbarWatch&) = delete;
+    TTaskbarWatch& operator=(const TTaskbarWatch&) = delete;
+
+    // Takes the property changes that came, waiting up to the time for one.
+    void Serve(int milliseconds)
+    {
+        if (!display_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+            return;
+        }
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        if (!XPending(display_))
+            poll(&connection, 1, milliseconds);
+        while (XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type == PropertyNotify && (event.xproperty.atom == wmState_ || event.xproperty.atom == netWmState_))
+                Update(event.xproperty.window, event.xproperty.time);
+        }
+    }
+
+    const TEntries& Of(Window window) { return entries_[window]; }
+
+private:
+    void Update(Window window, Time time)
+    {
+        TEntries& entries = entries_[window];
+        if (HasEntry(window)) {
+            if (!entries.Since)
+                entries.Since = time ? time : 1;
+            return;
+        }
+        if (entries.Since) {
+            ++entries.Times;
+            entries.Longest = std::max(entries.Longest, time - entries.Since);
+            entries.Since = 0;
+        }
+    }
+
+    bool HasEntry(Window window) const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool managed = false;
+        if (XGetWindowProperty(display_, window, wmState_, 0, 2, False, wmState_, &type, &format, &count, &after, &data) == Success &&
+            data) {
+            const unsigned long state = format == 32 && count ? *reinterpret_cast<const unsigned long*>(data) : WithdrawnState;
+            managed = state == NormalState || state == IconicState;
+            XFree(data);
+        }
+        data = nullptr;
+        // A state the window manager has deleted (withdrawing the window)
+        // is no entry: the WM_STATE goes a moment later.
+        if (!managed ||
+            XGetWindowProperty(display_, window, netWmState_, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) != Success ||
+            type != XA_ATOM)
+            return false;
+        bool skipped = false;
+        for (unsigned long i = 0; i < count && format == 32; ++i)
+            skipped = skipped || reinterpret_cast<const unsigned long*>(data)[i] == skipTaskbar_;
+        if (data)
+            XFree(data);
+        return !skipped;
+    }
+
+    Display* display_;
+    Atom wmState_ = None;
+    Atom netWmState_ = None;
+    Atom skipTaskbar_ = None;
+    std::map<Window, TEntries> entries_;
+};
+
+// What the test does while it waits: the taskbar watch, once there, takes
+// the changes that came meanwhile.
+TTaskbarWatch* taskbarWatch = nullptr;
+void Pause()
+{
+    if (taskbarWatch)
+        taskbarWatch->Serve(20);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
 
 class TDesktop {
 public:
@@ -275,7 +395,7 @@ public:
         const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
         bool framed = false;
         while (!(framed = WmState(marker) == NormalState) && Clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Pause();
         XDestroyWindow(display_, marker);
         XFlush(display_);
         return framed;
@@ -305,7 +425,7 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds)
     while (!condition()) {
         if (Clock::now() > deadline)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Pause();
     }
     return true;
 }
@@ -372,6 +492,12 @@ int main(int argc, char** argv)
         all.push_back(&window);
     for (TWindowOfProgram* window : all)
         desktop.Size(window->Id, window->Width, window->Height);
+
+    std::vector<Window> secondaryIds;
+    for (const TWindowOfProgram& window : secondary)
+        secondaryIds.push_back(window.Id);
+    TTaskbarWatch watch(secondaryIds);
+    taskbarWatch = &watch;
 
     const auto start = Clock::now();
     for (int cycle = 0; cycle < cycles; ++cycle) {
@@ -522,6 +648,14 @@ int main(int argc, char** argv)
     bringBack(mainWindow);
     windowSetIsWhole("after minimising and restoring the main window");
     designSizes("after minimising and restoring the main window");
+
+    watch.Serve(0);
+    for (const TWindowOfProgram& window : secondary) {
+        const TTaskbarWatch::TEntries& entries = watch.Of(window.Id);
+        const int times = entries.Times + (entries.Since ? 1 : 0);
+        check(times == 0, std::string(window.Title) + " had no taskbar entry of its own at any moment (had one " + std::to_string(times) +
+                              " times, the ended ones at most for " + std::to_string(entries.Longest) + " ms)");
+    }
 
     std::printf("%s\n", failures == 0 ? "the window set is whole" : "the window set is broken");
     XCloseDisplay(display);
