@@ -63,7 +63,8 @@ case ${DESKTOP_TEST_STAGE:-outside}:$desktop in
     outside:*)
         # (xvfb-run -a picks a number by looking for a free one first: two
         # runs starting at once may pick the same.)
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+        # It does not reset when its last client leaves (x_session.sh says why).
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
         xvfb_pid=$!
         wait_until 30 grep -q . "$scratch/display" || fail_start "Xvfb did not start within 30 s"
         code=0

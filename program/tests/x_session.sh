@@ -4,14 +4,18 @@
 # variable that marks the second run), with a screen of 1024x768 or of the
 # size in xvfb_screen. The program must use the X server, not the offscreen
 # platform of the other tests; the display number is spread so that parallel
-# Xvfb runs do not meet.
+# Xvfb runs do not meet. The X server does not reset when its last client
+# leaves: a script's first look at the screen (xprop), ending before the
+# window manager it has just started connected, would leave the manager
+# knocking during the reset ("Unable to open display", about 1 start in 160
+# side by side).
 #   run_inside_xvfb MARK "$0" "$@"
 run_inside_xvfb() {
     local mark=$1
     shift
     [[ -n ${!mark:-} ]] && return 0
     exec env -u QT_QPA_PLATFORM "$mark=1" \
-        xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 ${xvfb_screen:-1024x768}x24 -nolisten tcp" "$@"
+        xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 ${xvfb_screen:-1024x768}x24 -nolisten tcp -noreset" "$@"
 }
 
 # Runs the calling script again in a desktop session of its own (once: $1
@@ -102,9 +106,6 @@ start_window_manager() {
     for ((i = 0; i < tries; i++)); do
         window_manager_announced && return 0
         if [[ -n $wm_pid ]] && ! kill -0 "$wm_pid" 2>/dev/null; then
-            # Seen about once in 300 runs side by side with other X servers
-            # starting: the window manager could not open a display that
-            # answers the program a moment later.
             echo "$1 ended as it started; its log:" >&2
             cat "$session_home/wm.log" >&2 || true
             xdpyinfo >/dev/null 2>&1 && echo "the X server $DISPLAY answers now" >&2 || echo "the X server $DISPLAY does not answer" >&2
