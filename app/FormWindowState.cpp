@@ -111,6 +111,9 @@ void TForm::BringBack(TForm* form)
     hiddenWithMainWindow_.removeAll(form);
     if (form->isHidden()) {
         // Hidden, it was shown nowhere: whatever state it was given meanwhile, it comes back shown.
+        // Qt maps a window it held minimised as soon as it is given another
+        // state, before the window is shown: its desktop states go first.
+        KeepOffDesktop(form, !form->mainWindow_, !form->hasIcon_);
         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
         form->setAttribute(Qt::WA_ShowWithoutActivating);
         form->show();
