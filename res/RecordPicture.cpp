@@ -23,6 +23,21 @@
 
 namespace {
 
+// Writes the file through `write`, in the streams' format of Qt 6.0; 0 if all was written.
+template <class Write>
+int WriteFile(const QString& target, Write write)
+{
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "record_picture: cannot write %s\n", qPrintable(target));
+        return 1;
+    }
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_6_0);
+    write(out);
+    return out.status() == QDataStream::Ok && file.flush() ? 0 : 1;
+}
+
 int Record(const QString& source, const QString& target)
 {
     QSvgRenderer renderer(source);
@@ -37,15 +52,7 @@ int Record(const QString& source, const QString& target)
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(natural)));
     }
 
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "record_picture: cannot write %s\n", qPrintable(target));
-        return 1;
-    }
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << natural << picture;
-    return out.status() == QDataStream::Ok && file.flush() ? 0 : 1;
+    return WriteFile(target, [&](QDataStream& out) { out << natural << picture; });
 }
 
 // Draws the recording as the program draws a drawing into a pixmap
@@ -67,26 +74,20 @@ int DrawIcon(const QString& recording, const QString& target, const QStringList&
         return 1;
     }
 
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "record_picture: cannot write %s\n", qPrintable(target));
-        return 1;
-    }
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << quint32(sides.size());
-    for (const QString& text : sides) {
-        const int side = text.toInt();
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.scale(qreal(side) / natural.width(), qreal(side) / natural.height());
-            painter.drawPicture(QPointF(0, 0), picture);
+    return WriteFile(target, [&](QDataStream& out) {
+        out << quint32(sides.size());
+        for (const QString& text : sides) {
+            const int side = text.toInt();
+            QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter painter(&image);
+                painter.scale(qreal(side) / natural.width(), qreal(side) / natural.height());
+                painter.drawPicture(QPointF(0, 0), picture);
+            }
+            out << image.size() << QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
         }
-        out << image.size() << QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    }
-    return out.status() == QDataStream::Ok && file.flush() ? 0 : 1;
+    });
 }
 
 }  // namespace
