@@ -107,6 +107,20 @@ bool Managed(xcb_connection_t* connection, xcb_window_t id)
            *static_cast<const uint32_t*>(xcb_get_property_value(state.get())) != WithdrawnState;
 }
 
+// The window's one object of that kind (a watch, owned by the window),
+// made the first time it is asked for; the window's property of that name
+// holds it.
+template <class T>
+T& OneOf(QWidget* window, const char* property)
+{
+    auto* one = static_cast<T*>(window->property(property).value<QObject*>());
+    if (!one) {
+        one = new T(window);
+        window->setProperty(property, QVariant::fromValue<QObject*>(one));
+    }
+    return *one;
+}
+
 // Calls back, from the event loop, on each X event about one window that
 // `picks` takes; owned by the window. Queued: Qt's own handling of the event
 // (for the frame extents: dropping its stale frame) comes first.
@@ -339,13 +353,7 @@ void KeepShownOnceBack(QWidget* window)
     if (!Connection())
         return;
     // One per window, made at its first coming back.
-    static const char* const watchProperty = "spojomerComeBackWatch";
-    auto* watch = static_cast<TComeBackWatch*>(window->property(watchProperty).value<QObject*>());
-    if (!watch) {
-        watch = new TComeBackWatch(window);
-        window->setProperty(watchProperty, QVariant::fromValue<QObject*>(watch));
-    }
-    watch->Arm();
+    OneOf<TComeBackWatch>(window, "spojomerComeBackWatch").Arm();
 }
 
 namespace {
@@ -450,13 +458,7 @@ void WhenWithdrawn(QWidget* window, std::function<void()> then)
         return;
     }
     // One per window, made at its first withdrawal.
-    static const char* const waitProperty = "spojomerWithdrawalWait";
-    auto* wait = static_cast<TWithdrawalWait*>(window->property(waitProperty).value<QObject*>());
-    if (!wait) {
-        wait = new TWithdrawalWait(window);
-        window->setProperty(waitProperty, QVariant::fromValue<QObject*>(wait));
-    }
-    wait->Wait(std::move(then));
+    OneOf<TWithdrawalWait>(window, "spojomerWithdrawalWait").Wait(std::move(then));
 }
 
 void WhenWindowManagerStateChanges(QWidget* window, std::function<void()> changed)
