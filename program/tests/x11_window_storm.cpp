@@ -645,6 +645,12 @@ int main(int argc, char** argv)
         },
         10000);
     check(gone, "minimising the main window takes the others along");
+    if (!gone) {
+        std::printf("10 s after minimising the main window:\n");
+        describe(mainWindow, "Spojomer");
+        for (const TWindowOfProgram& window : secondary)
+            describe(window.Id, window.Title);
+    }
     bringBack(mainWindow);
     windowSetIsWhole("after minimising and restoring the main window");
     designSizes("after minimising and restoring the main window");
