@@ -358,6 +358,64 @@ void KeepShownOnceBack(QWidget* window)
 
 namespace {
 
+// Tells when the window manager has handled all that came before a moment:
+// it answers a request for the frame extents of a window of the program's
+// own that is never shown once it has handled what came before the
+// request (the window's own requests would go unanswered: icewm answers
+// none for a window it manages). Owned by the application.
+class TWindowManagerSync : public QObject, public QAbstractNativeEventFilter {
+public:
+    static TWindowManagerSync& Instance()
+    {
+        static TWindowManagerSync* sync = new TWindowManagerSync;
+        return *sync;
+    }
+
+    // The count of answers that tells that the window manager has handled all before now.
+    quint64 Request()
+    {
+        xcb_connection_t* connection = Connection();
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window_;
+        message.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(connection, 0, RootOf(connection), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
+        return ++requested_;
+    }
+    quint64 Answered() const { return answered_; }
+    xcb_window_t Window() const { return window_; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type == "xcb_generic_event_t" &&
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+            if (property->window == window_ && property->atom == frameExtents_ && property->state == XCB_PROPERTY_NEW_VALUE)
+                ++answered_;
+        }
+        return false;
+    }
+
+private:
+    TWindowManagerSync() : QObject(qApp), frameExtents_(Atom(Connection(), "_NET_FRAME_EXTENTS"))
+    {
+        xcb_connection_t* connection = Connection();
+        window_ = xcb_generate_id(connection);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window_, RootOf(connection), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        qApp->installNativeEventFilter(this);
+    }
+
+    xcb_atom_t frameExtents_;
+    xcb_window_t window_ = 0;
+    quint64 requested_ = 0;
+    quint64 answered_ = 0;
+};
+
 // Waits for the window manager to withdraw a window (WhenWithdrawn); owned by the window.
 class TWithdrawalWait : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -388,7 +446,7 @@ public:
         // tells a window manager that a minimised window is withdrawn (it
         // is then mapped again: TDesktopWatch withdraws it anew if the
         // window manager shows it meanwhile).
-        RequestFrameExtents();
+        answer_ = TWindowManagerSync::Instance().Request();
         giveUp_.start();
     }
 
@@ -398,9 +456,7 @@ public:
             (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        if (property->window != IdOf(window_))
-            return false;
-        if (property->atom == wmState_)
+        if (property->window == IdOf(window_) && property->atom == wmState_)
             QMetaObject::invokeMethod(
                 this,
                 [this] {
@@ -408,11 +464,11 @@ public:
                         Done();
                 },
                 Qt::QueuedConnection);
-        else if (property->atom == frameExtents_)
+        else if (property->window == TWindowManagerSync::Instance().Window() && property->atom == frameExtents_)
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (then_)
+                    if (then_ && TWindowManagerSync::Instance().Answered() >= answer_)
                         Done();  // handled the hiding: withdrawn, or held minimised for good
                 },
                 Qt::QueuedConnection);
@@ -421,19 +477,6 @@ public:
 
 private:
     bool Withdrawn() const { return !Managed(Connection(), IdOf(window_)); }
-
-    void RequestFrameExtents()
-    {
-        xcb_connection_t* connection = Connection();
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = IdOf(window_);
-        message.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-        xcb_send_event(connection, 0, RootOf(connection), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
-        xcb_flush(connection);
-    }
 
     void Done()
     {
@@ -445,6 +488,7 @@ private:
     QWidget* window_;
     xcb_atom_t wmState_;
     xcb_atom_t frameExtents_;
+    quint64 answer_ = 0;  // the window manager's answer that tells it has handled the hiding
     QTimer giveUp_;
     std::function<void()> then_;
 };
