@@ -234,11 +234,8 @@ private:
         if (!connection || !window_->windowHandle() || !window_->windowHandle()->isVisible())
             return;
         const xcb_window_t id = IdOf(window_);
-        enum : uint32_t { WithdrawnState = 0 };  // ICCCM WM_STATE
-        const auto state = Property(connection, id, wmState_, wmState_);
-        if (state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4 &&
-            *static_cast<const uint32_t*>(xcb_get_property_value(state.get())) != WithdrawnState)
-            return;  // managed: minimised, or about to be shown
+        if (Managed(connection, id))
+            return;  // minimised, or about to be shown
         const TReply<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
         if (!attributes)
